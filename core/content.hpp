@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/expected.hpp"
+#include "core/layout.hpp"
+
+namespace zarvella {
+
+class ContentSource;
+
+// The laid-out screens of the game and its quit dialog.
+struct ScreenLayouts {
+  LayoutNode boot;
+  LayoutNode title;
+  LayoutNode preloader;
+  LayoutNode game;
+  LayoutNode quitDialog;
+};
+
+// Everything the game reads from its content folder at start-up.
+struct GameContent {
+  ScreenLayouts layouts;
+};
+
+// Reads and checks the content; a broken file fails with its name, line and field.
+Expected<GameContent> loadContent(ContentSource& source);
+
+}  // namespace zarvella

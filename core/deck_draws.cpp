@@ -1,0 +1,88 @@
+#include <string>
+
+#include "core/answer_layout.hpp"
+#include "core/deck.hpp"
+#include "core/game_root.hpp"
+#include "core/number_text.hpp"
+
+namespace zarvella {
+
+namespace {
+
+std::string joined(const NumberList& list) {
+  std::string text;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) text += ',';
+    text += std::to_string(list[i]);
+  }
+  return text;
+}
+
+void place(Element* button, Slot slot) {
+  if (!button) return;
+  button->x = slot.x;
+  button->y = slot.y;
+}
+
+}  // namespace
+
+void GameRoot::shufflearray(const PointerEvent&) { shuffle(*myArray); }
+
+void GameRoot::shuffle(NumberList& list) {
+  shuffleDeck(list, [this] { return platform_.random.next(); },
+              [this] { storeValue("storedmyArray", myArray); });
+  log(joined(list));
+  randomGen = drawFromDeck(list, platform_.random.next());
+  storeValue("storedrandomGen", double(randomGen));
+  if (Element* text = element({"randomNumberText"})) text->writeNumber(randomGen);
+  log("Numarul este:" + std::to_string(randomGen));
+  log(std::to_string(randomGen));
+  log("Mai sunt-" + std::to_string(list.size()) + "-in array");
+}
+
+int32_t GameRoot::randBetween(int32_t low, int32_t high) {
+  return zarvella::randBetween(low, high, platform_.random.next());
+}
+
+void GameRoot::displayRandomNum() {
+  randomNum = randBetween(0, 3);
+  if (Element* text = element({"randomNumText"})) text->writeNumber(randomNum);
+  log(std::to_string(randomNum));
+}
+
+void GameRoot::setupNum() {
+  displayRandomNum();
+  if (Element* correct = element({"variante", "varianta_corecta"})) {
+    correct->handlers(PointerEventType::Click).add(Handler::randomNumEvent);
+  }
+}
+
+void GameRoot::randomNumEvent(const PointerEvent&) { displayRandomNum(); }
+
+void GameRoot::placeAnswers(size_t layoutNumber) {
+  const AnswerPlaces& places = kAnswerLayouts[layoutNumber];
+  place(element({"variante", "varianta_gresita1"}), places.wrong1);
+  place(element({"variante", "varianta_gresita2"}), places.wrong2);
+  place(element({"variante", "varianta_gresita3"}), places.wrong3);
+  place(element({"variante", "varianta_corecta"}), places.correct);
+}
+
+void GameRoot::varianta1() { placeAnswers(0); }
+void GameRoot::varianta2() { placeAnswers(1); }
+void GameRoot::varianta3() { placeAnswers(2); }
+void GameRoot::varianta4() { placeAnswers(3); }
+
+void GameRoot::buildFunctions() {
+  functions = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,
+               &GameRoot::varianta4};
+}
+
+void GameRoot::freshDeckDraw() {
+  log(std::to_string(randomGen));
+  myArray = std::make_shared<NumberList>(freshDeck());
+  randomGen = drawFromDeck(*myArray, platform_.random.next());
+  log(std::to_string(myArray->size()));
+  log(joined(*myArray));
+}
+
+}  // namespace zarvella

@@ -1,0 +1,106 @@
+#include "core/element.hpp"
+
+#include <algorithm>
+
+#include "core/number_text.hpp"
+
+namespace zarvella {
+
+std::optional<Handler> handlerByName(std::string_view name) {
+  for (size_t i = 0; i < kHandlerNames.size(); ++i) {
+    if (kHandlerNames[i] == name) return static_cast<Handler>(i);
+  }
+  return std::nullopt;
+}
+
+Element::Element(std::string name, ElementKind kind, int pictureCount)
+    : name_(std::move(name)), kind_(kind), pictureCount_(std::max(pictureCount, 1)) {
+  playing_ = kind == ElementKind::Animation;
+  if (kind == ElementKind::OneShotClip) {
+    addPictureAction(1, ClipAction::Stop);
+    addPictureAction(4, ClipAction::StopAndHide);
+  }
+}
+
+void Element::addChild(std::shared_ptr<Element> child) {
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+}
+
+void Element::removeChild(const Element& child) {
+  auto found = std::find_if(children_.begin(), children_.end(),
+                            [&](const std::shared_ptr<Element>& c) { return c.get() == &child; });
+  if (found == children_.end()) return;
+  (*found)->parent_ = nullptr;
+  children_.erase(found);
+}
+
+Element* Element::find(std::string_view name) const { return findShared(name).get(); }
+
+std::shared_ptr<Element> Element::findShared(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child;
+  }
+  return nullptr;
+}
+
+std::string Element::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void Element::setAttached(bool attached) {
+  attached_ = attached;
+  for (auto& child : children_) child->setAttached(attached);
+}
+
+void Element::writeNumber(double value) { text_ = formatNumber(value); }
+
+double Element::readNumber() const { return zarvella::readNumber(text_); }
+
+void Element::showPicture(int n) {
+  playing_ = false;
+  goToPicture(n);
+}
+
+void Element::playFrom(int n) {
+  playing_ = true;
+  goToPicture(n);
+}
+
+void Element::advance() {
+  if (!playing_) return;
+  picture_ = picture_ >= pictureCount_ ? 1 : picture_ + 1;
+  arriveAtCurrentPicture();
+}
+
+void Element::goToPicture(int n) {
+  n = std::clamp(n, 1, pictureCount_);
+  if (n == picture_) return;  // a clip sent to the picture it shows runs nothing
+  picture_ = n;
+  arriveAtCurrentPicture();
+}
+
+void Element::addPictureAction(int picture, ClipAction action) {
+  actions_.push_back({picture, action});
+}
+
+void Element::arriveAtCurrentPicture() {
+  int arrivedAt = picture_;
+  for (const PictureAction& entry : actions_) {
+    if (entry.picture != arrivedAt || picture_ != arrivedAt) continue;
+    switch (entry.action) {
+      case ClipAction::Stop:
+        playing_ = false;
+        break;
+      case ClipAction::StopAndHide:
+        playing_ = false;
+        visible = false;
+        break;
+      default:
+        if (sink_) sink_->onClipAction(*this, entry.action);
+        break;
+    }
+  }
+}
+
+}  // namespace zarvella

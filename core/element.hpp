@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/handler.hpp"
+#include "core/handler_list.hpp"
+
+namespace zarvella {
+
+enum class ElementKind {
+  Button,
+  TextField,
+  Panel,
+  Group,
+  Picture,
+  PictureStrip,
+  Gauge,
+  Animation,
+  OneShotClip,
+};
+
+enum class PointerEventType { Click, Over, Out };
+
+// What a clip does on arriving at one of its pictures. The first two are the clip's own; the others
+// belong to the game and are handed to the clip's action sink.
+enum class ClipAction {
+  Stop,
+  StopAndHide,
+  SplashDone,      // the boot splash has played its intro
+  PreloaderBuilt,  // the preloader starts its wait for the continue button
+  MusicSetUp,      // the music widget starts its music
+};
+
+class Element;
+
+// Receives the game's clip actions.
+class ClipActionSink {
+ public:
+  virtual void onClipAction(Element& clip, ClipAction action) = 0;
+
+ protected:
+  ~ClipActionSink() = default;
+};
+
+struct TextStyle {
+  double fontSize = 24;
+  bool bold = false;
+  std::string color = "#ffffff";
+  std::string align = "left";  // left, center or right
+};
+
+// One named element of a screen. Elements are shared so that a timer or tween that outlives its
+// screen still acts on the discarded elements of its own visit, never on freed memory.
+class Element {
+ public:
+  Element(std::string name, ElementKind kind, int pictureCount);
+
+  const std::string& name() const { return name_; }
+  ElementKind kind() const { return kind_; }
+  Element* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<Element>>& children() const { return children_; }
+  void addChild(std::shared_ptr<Element> child);
+  // Takes the child out of this element's children, leaving it intact.
+  void removeChild(const Element& child);
+  // The child of that name, or nullptr.
+  Element* find(std::string_view name) const;
+  std::shared_ptr<Element> findShared(std::string_view name) const;
+  // The path of names from the top of the tree, joined by '/'.
+  std::string path() const;
+
+  // Whether the element belongs to what is showing; a discarded screen's elements do not.
+  bool attached() const { return attached_; }
+  void setAttached(bool attached);
+
+  bool visible = true;
+  double x = 0;
+  double y = 0;
+  double width = 0;   // an element without an area of its own takes the pointer only
+  double height = 0;  // through its children
+  double alpha = 1;
+  bool pointerInput = true;
+  bool buttonMark = false;
+
+  // Text fields.
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+  void writeNumber(double value);
+  double readNumber() const;
+  TextStyle style;
+
+  // Numbered pictures, from 1.
+  int picture() const { return picture_; }
+  int pictureCount() const { return pictureCount_; }
+  bool playing() const { return playing_; }
+  void showPicture(int n);
+  void playFrom(int n);
+  void stop() { playing_ = false; }
+  // One display tick of a playing clip.
+  void advance();
+
+  // The artwork of the pictures, and the clip class that gives the element its picture actions.
+  std::string art;
+  std::string clipClass;
+  void addPictureAction(int picture, ClipAction action);
+  void setActionSink(ClipActionSink* sink) { sink_ = sink; }
+  // Runs the actions of the picture it shows, as a newly built clip does.
+  void arriveAtCurrentPicture();
+
+  HandlerList<Handler>& handlers(PointerEventType type) {
+    return handlers_[static_cast<size_t>(type)];
+  }
+  const HandlerList<Handler>& handlers(PointerEventType type) const {
+    return handlers_[static_cast<size_t>(type)];
+  }
+
+ private:
+  void goToPicture(int n);
+
+  std::string name_;
+  ElementKind kind_;
+  Element* parent_ = nullptr;
+  std::vector<std::shared_ptr<Element>> children_;
+  bool attached_ = true;
+  std::string text_;
+  int picture_ = 1;
+  int pictureCount_;
+  bool playing_ = false;
+  struct PictureAction {
+    int picture;
+    ClipAction action;
+  };
+  std::vector<PictureAction> actions_;
+  ClipActionSink* sink_ = nullptr;
+  std::array<HandlerList<Handler>, 3> handlers_;
+};
+
+// The pointer event a handler receives: the element under the pointer and the element the handler
+// is registered on.
+struct PointerEvent {
+  PointerEventType type;
+  std::shared_ptr<Element> target;
+  std::shared_ptr<Element> currentTarget;
+};
+
+}  // namespace zarvella

@@ -1,0 +1,74 @@
+#include "core/pointer_router.hpp"
+
+namespace zarvella {
+
+namespace {
+
+bool hitInto(const std::shared_ptr<Element>& element, double x, double y, ElementPath& path) {
+  if (!element->visible) return false;
+  double localX = x - element->x;
+  double localY = y - element->y;
+  path.push_back(element);
+  const auto& children = element->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (hitInto(*child, localX, localY, path)) return true;
+  }
+  if (element->width > 0 && element->height > 0 && localX >= 0 && localY >= 0 &&
+      localX < element->width && localY < element->height) {
+    return true;
+  }
+  path.pop_back();
+  return false;
+}
+
+bool samePath(const ElementPath& a, const ElementPath& b) {
+  return !a.empty() && !b.empty() && a.back() == b.back();
+}
+
+}  // namespace
+
+ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {
+  ElementPath path;
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (hitInto(*root, x, y, path)) break;
+  }
+  while (!path.empty() && !path.back()->pointerInput) path.pop_back();
+  return path;
+}
+
+void deliver(PointerEventType type, const ElementPath& path, HandlerSink& sink) {
+  if (path.empty()) return;
+  struct Stop {
+    std::shared_ptr<Element> element;
+    std::vector<Handler> handlers;
+  };
+  std::vector<Stop> stops;
+  for (auto element = path.rbegin(); element != path.rend(); ++element) {
+    stops.push_back({*element, (*element)->handlers(type).snapshot()});
+  }
+  for (const Stop& stop : stops) {
+    PointerEvent event{type, path.back(), stop.element};
+    for (Handler handler : stop.handlers) sink.invoke(handler, event);
+  }
+}
+
+void PointerRouter::moveTo(const std::vector<std::shared_ptr<Element>>& roots, double x, double y,
+                           HandlerSink& sink) {
+  if (!inputEnabled_) return;
+  ElementPath under = elementAt(roots, x, y);
+  if (samePath(under, hovered_)) return;
+  ElementPath left = std::move(hovered_);
+  hovered_ = under;
+  // A discarded element has left the stage: it gets no pointer out.
+  if (!left.empty() && left.back()->attached()) deliver(PointerEventType::Out, left, sink);
+  deliver(PointerEventType::Over, under, sink);
+}
+
+void PointerRouter::tap(const std::vector<std::shared_ptr<Element>>& roots, double x, double y,
+                        HandlerSink& sink) {
+  if (!inputEnabled_) return;
+  moveTo(roots, x, y, sink);
+  deliver(PointerEventType::Click, elementAt(roots, x, y), sink);
+}
+
+}  // namespace zarvella

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/element.hpp"
+
+namespace zarvella {
+
+// Runs the handlers that an event reaches.
+class HandlerSink {
+ public:
+  virtual void invoke(Handler handler, const PointerEvent& event) = 0;
+
+ protected:
+  ~HandlerSink() = default;
+};
+
+using ElementPath = std::vector<std::shared_ptr<Element>>;  // from the top of a tree down
+
+// The topmost element that takes the pointer at stage point (x, y), with its ancestors: hidden
+// elements and their children are passed over, and an element with pointer input off gives the
+// pointer to the nearest element around it that takes it. Empty when nothing takes it. The roots
+// are in drawing order, the last on top.
+ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y);
+
+// Delivers taps and pointer movement through hit testing, the way a touch screen or mouse does.
+class PointerRouter {
+ public:
+  // Pointer over and out as the element under the pointer changes.
+  void moveTo(const std::vector<std::shared_ptr<Element>>& roots, double x, double y,
+              HandlerSink& sink);
+  // A tap at the point: the pointer moves there first.
+  void tap(const std::vector<std::shared_ptr<Element>>& roots, double x, double y,
+           HandlerSink& sink);
+
+  // Pointer input of the whole stage; while it is off nothing reacts to the pointer.
+  bool inputEnabled() const { return inputEnabled_; }
+  void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+
+ private:
+  ElementPath hovered_;
+  bool inputEnabled_ = true;
+};
+
+// Runs the handlers of one event on the element at the end of the path and on its ancestors,
+// each list as it stood when the delivery began.
+void deliver(PointerEventType type, const ElementPath& path, HandlerSink& sink);
+
+}  // namespace zarvella

@@ -1,0 +1,88 @@
+#include "core/game_root.hpp"
+#include "core/screen_builder.hpp"
+
+namespace zarvella {
+
+namespace {
+
+void advanceTree(Element& element) {
+  element.advance();
+  for (const auto& child : element.children()) advanceTree(*child);
+}
+
+}  // namespace
+
+std::string_view screenName(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::Boot:
+      return "boot";
+    case ScreenId::Titlescreen:
+      return "Titlescreen";
+    case ScreenId::PRELOADER:
+      return "PRELOADER";
+    case ScreenId::GAME:
+      return "GAME";
+  }
+  return "";
+}
+
+void GameRoot::enterScreen(ScreenId screen) {
+  if (screen == current_) return;
+  if (screenTop_) screenTop_->setAttached(false);
+  Titlescreen.reset();
+  PRELOADER.reset();
+  GAME.reset();
+  current_ = screen;
+  const ScreenLayouts& layouts = content_.layouts;
+  const LayoutNode* layout = screen == ScreenId::Titlescreen ? &layouts.title
+                             : screen == ScreenId::PRELOADER ? &layouts.preloader
+                             : screen == ScreenId::GAME      ? &layouts.game
+                                                             : &layouts.boot;
+  screenTop_ = buildTree(*layout, this);
+  if (screen == ScreenId::Titlescreen) Titlescreen = screenTop_;
+  if (screen == ScreenId::PRELOADER) PRELOADER = screenTop_;
+  if (screen == ScreenId::GAME) GAME = screenTop_;
+  platform_.display.screenEntered(screenName(screen));
+  runEntryAction(screen);
+}
+
+void GameRoot::runEntryAction(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::Titlescreen:
+      titlescreenEntry();
+      break;
+    case ScreenId::GAME:
+      gameEntry();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameRoot::titlescreenEntry() {
+  resetState();
+  loadProgress();
+}
+
+void GameRoot::gameEntry() {
+  Element* correct = element({"variante", "varianta_corecta"});
+  if (correct) correct->handlers(PointerEventType::Click).add(Handler::shufflearray);
+  setupNum();
+  buildFunctions();
+}
+
+void GameRoot::advanceClips() {
+  // Clips of a discarded screen are not shown, so only what stands on the stage advances.
+  for (const auto& root : stageRoots()) advanceTree(*root);
+}
+
+void GameRoot::onClipAction(Element& clip, ClipAction action) {
+  if (!clip.attached()) return;
+  if (action == ClipAction::SplashDone) {
+    clip.stop();
+    log("Aici");
+    enterScreen(ScreenId::Titlescreen);
+  }
+}
+
+}  // namespace zarvella

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.hpp"
+#include "platform/slot_store.hpp"
+#include "platform/timer_queue.hpp"
+#include "platform/tween_engine.hpp"
+
+namespace zarvella {
+
+// The order of one frame, the same on every platform: due timers in order, playing clips one
+// picture on with their picture actions, the per-frame tick handlers, the tweens; then the
+// durable checkpoint of what the frame saved. Input is delivered by the platform before it.
+class FrameLoop {
+ public:
+  FrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgressStores& stores)
+      : timers_(timers), tweens_(tweens), stores_(stores) {}
+
+  void setClient(FrameClient* client) { client_ = client; }
+  void setNow(int64_t nowMicros);
+  void runFrame(int64_t nowMicros);
+  // Fires the timers due at this instant, between two frames.
+  void fireTimersAt(int64_t nowMicros);
+
+ private:
+  TimerQueue& timers_;
+  TweenEngine& tweens_;
+  FileProgressStores& stores_;
+  FrameClient* client_ = nullptr;
+};
+
+}  // namespace zarvella

@@ -1,0 +1,156 @@
+#include "platform/headless/headless_platform.hpp"
+
+#include "core/number_text.hpp"
+
+namespace zarvella {
+
+namespace {
+
+std::string_view sizeWord(BannerSize size) {
+  switch (size) {
+    case BannerSize::MediumRectangle:
+      return "300x250";
+    case BannerSize::Leaderboard:
+      return "728x90";
+    case BannerSize::Phone:
+      return "phone";
+  }
+  return "";
+}
+
+}  // namespace
+
+double SeededRandom::next() {
+  if (!queued_.empty()) {
+    double value = queued_.front();
+    queued_.pop_front();
+    return value;
+  }
+  // splitmix64, cut to the 53 bits a double holds
+  uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      stores_(options_.dataFolder),
+      content_(options_.contentFolder),
+      loop_(timers_, tweens_, stores_),
+      platform_{timers_, tweens_, random_, stores_, *this, content_, *this,
+                *this,   *this,   *this,   *this,   *this} {
+  if (options_.framesPerSecond < 1) options_.framesPerSecond = 60;
+  stores_.setSaveObserver([this] { record("save"); });
+}
+
+int64_t HeadlessPlatform::frameTime(int64_t index) const {
+  return index * 1000000 / options_.framesPerSecond;
+}
+
+void HeadlessPlatform::advanceMs(int64_t ms) { advanceTo(now_ + ms * 1000); }
+
+void HeadlessPlatform::advanceFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) advanceTo(frameTime(frameIndex_ + 1));
+}
+
+void HeadlessPlatform::advanceTo(int64_t target) {
+  while (!quit_) {
+    int64_t frameAt = frameTime(frameIndex_ + 1);
+    std::optional<int64_t> timerAt = timers_.nextDue();
+    if (timerAt && *timerAt < frameAt) {
+      if (*timerAt > target) break;
+      now_ = std::max(now_, *timerAt);
+      loop_.fireTimersAt(now_);
+      continue;
+    }
+    if (frameAt > target) break;
+    now_ = frameAt;
+    ++frameIndex_;
+    loop_.runFrame(now_);
+  }
+  if (!quit_) now_ = std::max(now_, target);
+  loop_.setNow(now_);
+}
+
+void HeadlessPlatform::record(std::string text) { trace_.push_back({now_ / 1000, std::move(text)}); }
+
+PlaybackId HeadlessPlatform::play(std::string_view asset, double startMs) {
+  record("sound " + std::string(asset));
+  PlaybackId id = nextPlayback_++;
+  playbacks_[id] = {std::string(asset), now_, startMs};
+  return id;
+}
+
+void HeadlessPlatform::stop(PlaybackId playback) {
+  auto found = playbacks_.find(playback);
+  if (found == playbacks_.end()) return;
+  record("sound-stop " + found->second.asset);
+  playbacks_.erase(found);
+}
+
+double HeadlessPlatform::positionMs(PlaybackId playback) {
+  auto found = playbacks_.find(playback);
+  if (found == playbacks_.end()) return 0;
+  return found->second.startMs + double(now_ - found->second.startedAt) / 1000.0;
+}
+
+void HeadlessPlatform::onEnd(PlaybackId, std::function<void()>) {}
+
+void HeadlessPlatform::stopAll() {
+  record("sound-stopall");
+  playbacks_.clear();
+}
+
+void HeadlessPlatform::quit() {
+  record("quit");
+  quit_ = true;
+}
+
+void HeadlessPlatform::setKeepAwake(bool keepAwake) {
+  record(keepAwake ? "idle keep-awake" : "idle normal");
+}
+
+void HeadlessPlatform::open(std::string_view address, std::string_view window) {
+  record("url " + std::string(address) + " " + (window.empty() ? "-" : std::string(window)));
+}
+
+void HeadlessPlatform::initialise(std::string_view unit) { record("ad init " + std::string(unit)); }
+
+void HeadlessPlatform::selectUnit(std::string_view unit) { record("ad unit " + std::string(unit)); }
+
+std::optional<std::string> HeadlessPlatform::showBanner(BannerSize size, HorizontalAlign h,
+                                                        VerticalAlign v) {
+  record("ad banner " + std::string(sizeWord(size)) + (h == HorizontalAlign::Left ? " left" : " center") +
+         (v == VerticalAlign::Top ? " top" : " bottom"));
+  return std::nullopt;
+}
+
+std::optional<std::string> HeadlessPlatform::removeBanner() {
+  record("ad remove");
+  return std::nullopt;
+}
+
+void HeadlessPlatform::loadInterstitial(std::string_view unit, bool) {
+  record("ad interstitial " + std::string(unit));
+}
+
+void HeadlessPlatform::create() { record("games create"); }
+
+void HeadlessPlatform::signIn() { record("games signin"); }
+
+void HeadlessPlatform::submitScore(std::string_view leaderboard, double value) {
+  record("games submit " + std::string(leaderboard) + " " + formatNumber(value));
+}
+
+void HeadlessPlatform::showLeaderboards() { record("games show"); }
+
+void HeadlessPlatform::screenEntered(std::string_view name) { record("screen " + std::string(name)); }
+
+void HeadlessPlatform::pointerInputChanged(bool on) { record(on ? "input on" : "input off"); }
+
+void HeadlessPlatform::line(std::string_view text) { record("log " + std::string(text)); }
+
+}  // namespace zarvella

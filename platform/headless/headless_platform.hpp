@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dir_content.hpp"
+#include "platform/frame_loop.hpp"
+#include "platform/platform.hpp"
+#include "platform/slot_store.hpp"
+#include "platform/timer_queue.hpp"
+#include "platform/tween_engine.hpp"
+
+namespace zarvella {
+
+struct HeadlessOptions {
+  std::filesystem::path contentFolder;
+  std::filesystem::path dataFolder;
+  uint64_t seed = 1;
+  int framesPerSecond = 60;
+  bool gamesSupported = true;
+  bool adsSupported = true;
+  double dotsPerInch = 160;
+  double horizontalResolution = 720;
+};
+
+// One happening seen from outside the game, at its virtual time.
+struct TraceLine {
+  int64_t ms;
+  std::string text;
+};
+
+// A seeded generator of uniform reals in [0, 1); queued values come first.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(uint64_t seed) : state_(seed) {}
+  double next() override;
+  void queue(double value) { queued_.push_back(value); }
+
+ private:
+  uint64_t state_;
+  std::deque<double> queued_;
+};
+
+// The game on a virtual clock, with every outside facility recorded in a trace. Time advances only
+// when asked, so the same seed and the same calls give the same trace on every machine.
+class HeadlessPlatform final : SoundPlayer,
+                               SystemServices,
+                               AddressOpener,
+                               AdClient,
+                               GamesClient,
+                               Display,
+                               DebugLog {
+ public:
+  explicit HeadlessPlatform(HeadlessOptions options);
+
+  Platform& platform() { return platform_; }
+  void attach(FrameClient& client) { loop_.setClient(&client); }
+
+  int64_t nowMicros() const { return now_; }
+  int64_t nowMs() const { return now_ / 1000; }
+  // Runs frames and timers, each at its own instant, up to now + ms.
+  void advanceMs(int64_t ms);
+  void advanceFrames(int frames);
+
+  SeededRandom& random() { return random_; }
+  const std::vector<TraceLine>& trace() const { return trace_; }
+  void clearTrace() { trace_.clear(); }
+  bool quitRequested() const { return quit_; }
+  FileProgressStores& stores() { return stores_; }
+  int64_t frameCount() const { return frameIndex_; }
+
+ private:
+  // SoundPlayer
+  PlaybackId play(std::string_view asset, double startMs) override;
+  void stop(PlaybackId playback) override;
+  double positionMs(PlaybackId playback) override;
+  void onEnd(PlaybackId playback, std::function<void()> action) override;
+  void stopAll() override;
+  // SystemServices
+  void quit() override;
+  void setKeepAwake(bool keepAwake) override;
+  double dotsPerInch() override { return options_.dotsPerInch; }
+  double horizontalResolution() override { return options_.horizontalResolution; }
+  bool gamesSupported() override { return options_.gamesSupported; }
+  // AddressOpener
+  void open(std::string_view address, std::string_view window) override;
+  // AdClient
+  bool supported() override { return options_.adsSupported; }
+  void initialise(std::string_view unit) override;
+  void selectUnit(std::string_view unit) override;
+  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
+                                        VerticalAlign v) override;
+  std::optional<std::string> removeBanner() override;
+  void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
+  // GamesClient
+  void create() override;
+  void signIn() override;
+  void submitScore(std::string_view leaderboard, double value) override;
+  void showLeaderboards() override;
+  // Display
+  void screenEntered(std::string_view name) override;
+  void pointerInputChanged(bool on) override;
+  // DebugLog
+  void line(std::string_view text) override;
+
+  void advanceTo(int64_t targetMicros);
+  void record(std::string text);
+  int64_t frameTime(int64_t index) const;
+
+  HeadlessOptions options_;
+  int64_t now_ = 0;
+  int64_t frameIndex_ = 0;
+  bool quit_ = false;
+  std::vector<TraceLine> trace_;
+  TimerQueue timers_;
+  TweenEngine tweens_;
+  SeededRandom random_;
+  FileProgressStores stores_;
+  DirContentSource content_;
+  FrameLoop loop_;
+  struct Playback {
+    std::string asset;
+    int64_t startedAt;
+    double startMs;
+  };
+  std::map<PlaybackId, Playback> playbacks_;
+  PlaybackId nextPlayback_ = 1;
+  Platform platform_;
+};
+
+}  // namespace zarvella

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/store_record.hpp"
+
+namespace zarvella {
+
+class Element;
+
+// One-shot timers: the action runs once, after the delay, on the game's thread.
+class Timers {
+ public:
+  virtual void start(double delayMs, std::function<void()> action) = 0;
+
+ protected:
+  ~Timers() = default;
+};
+
+enum class TweenProperty { Position, Opacity };
+
+enum class Easing { Linear, EaseOut };
+
+struct TweenRequest {
+  std::shared_ptr<Element> element;  // shared, so a tween that outlives its screen stays safe
+  TweenProperty property = TweenProperty::Position;
+  double targetX = 0;  // the target place, or in targetX the target opacity
+  double targetY = 0;
+  double seconds = 0;  // 0 sets the target at once (after the delay)
+  double delaySeconds = 0;
+  bool replacing = true;  // replaces a running tween of the same element and property
+  Easing easing = Easing::EaseOut;
+};
+
+// Slides and fades, stepped on the display tick.
+class Tweens {
+ public:
+  virtual void start(const TweenRequest& request) = 0;
+
+ protected:
+  ~Tweens() = default;
+};
+
+// Uniform reals in [0, 1).
+class RandomSource {
+ public:
+  virtual double next() = 0;
+
+ protected:
+  ~RandomSource() = default;
+};
+
+// The debug log: fixed lines for the developer, never shown to the player.
+class DebugLog {
+ public:
+  virtual void line(std::string_view text) = 0;
+
+ protected:
+  ~DebugLog() = default;
+};
+
+// The game's content files (layouts, the question bank), by path inside the content folder.
+class ContentSource {
+ public:
+  virtual std::optional<std::string> read(std::string_view path) = 0;
+
+ protected:
+  ~ContentSource() = default;
+};
+
+// The progress store as the game sees it: a record of named values, saved whole on request.
+class ProgressStore {
+ public:
+  virtual StoreRecord& record() = 0;
+  // Writes the whole record; the game never examines the outcome.
+  virtual void save() = 0;
+  // The record holds something the game cannot use: its files are kept aside under a new name
+  // and the record starts empty. Returns the line that says what was done.
+  virtual std::string setAside(std::string_view reason) = 0;
+
+ protected:
+  ~ProgressStore() = default;
+};
+
+struct OpenedStore {
+  ProgressStore* store = nullptr;
+  std::string notice;  // one debug line when the saved file could not be used, else empty
+};
+
+class ProgressStores {
+ public:
+  // Opening the same name again in one run gives the same record.
+  virtual OpenedStore open(std::string_view name) = 0;
+
+ protected:
+  ~ProgressStores() = default;
+};
+
+using PlaybackId = uint64_t;
+
+class SoundPlayer {
+ public:
+  virtual PlaybackId play(std::string_view asset, double startMs) = 0;
+  virtual void stop(PlaybackId playback) = 0;
+  virtual double positionMs(PlaybackId playback) = 0;
+  // Told once when the playback reaches its end; a stopped playback never reports an end.
+  virtual void onEnd(PlaybackId playback, std::function<void()> action) = 0;
+  virtual void stopAll() = 0;
+
+ protected:
+  ~SoundPlayer() = default;
+};
+
+class SystemServices {
+ public:
+  virtual void quit() = 0;
+  virtual void setKeepAwake(bool keepAwake) = 0;
+  virtual double dotsPerInch() = 0;
+  virtual double horizontalResolution() = 0;
+  virtual bool gamesSupported() = 0;
+
+ protected:
+  ~SystemServices() = default;
+};
+
+class AddressOpener {
+ public:
+  // The address goes to the system's opener as it is; window is the window name, or empty.
+  virtual void open(std::string_view address, std::string_view window) = 0;
+
+ protected:
+  ~AddressOpener() = default;
+};
+
+enum class BannerSize { MediumRectangle, Leaderboard, Phone };
+enum class HorizontalAlign { Left, Center };
+enum class VerticalAlign { Top, Bottom };
+
+class AdClient {
+ public:
+  virtual bool supported() = 0;
+  virtual void initialise(std::string_view unit) = 0;
+  virtual void selectUnit(std::string_view unit) = 0;
+  // A failure comes back as its message, never as an exception.
+  virtual std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
+                                                VerticalAlign v) = 0;
+  virtual std::optional<std::string> removeBanner() = 0;
+  virtual void loadInterstitial(std::string_view unit, bool showWhenLoaded) = 0;
+
+ protected:
+  ~AdClient() = default;
+};
+
+class GamesClient {
+ public:
+  virtual void create() = 0;
+  virtual void signIn() = 0;
+  virtual void submitScore(std::string_view leaderboard, double value) = 0;
+  virtual void showLeaderboards() = 0;
+
+ protected:
+  ~GamesClient() = default;
+};
+
+// What the display runtime is told besides the element trees it draws.
+class Display {
+ public:
+  virtual void screenEntered(std::string_view name) = 0;
+  virtual void pointerInputChanged(bool on) = 0;
+
+ protected:
+  ~Display() = default;
+};
+
+// Every door to the outside, handed to the game at start.
+struct Platform {
+  Timers& timers;
+  Tweens& tweens;
+  RandomSource& random;
+  ProgressStores& stores;
+  DebugLog& log;
+  ContentSource& content;
+  SoundPlayer& sound;
+  SystemServices& system;
+  AddressOpener& opener;
+  AdClient& ads;
+  GamesClient& games;
+  Display& display;
+};
+
+enum class Key { Back, Other };
+
+// What the platform's frame loop drives in the game, one call at a time.
+class FrameClient {
+ public:
+  virtual void pointerMoved(double x, double y) = 0;
+  virtual void tapped(double x, double y) = 0;
+  // Returns true when the game suppressed the key's default action.
+  virtual bool keyPressed(Key key) = 0;
+  virtual void activated() = 0;
+  virtual void deactivated() = 0;
+  virtual void advanceClips() = 0;
+  virtual void runTickHandlers() = 0;
+
+ protected:
+  ~FrameClient() = default;
+};
+
+}  // namespace zarvella

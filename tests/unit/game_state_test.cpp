@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include <fstream>
+
+#include "core/answer_layout.hpp"
+#include "core/deck.hpp"
+#include "game_fixture.hpp"
+
+namespace zarvella {
+namespace {
+
+using testing::GameFixture;
+
+const char* const kKeys[] = {"storedmyArray",     "storedLevel",       "storedREALscore",
+                             "storedfinal_score", "storedrategamenow", "storedrandomGen"};
+
+double number(const StoreRecord& record, const char* key) {
+  return std::get<double>(*record.find(key));
+}
+
+class GameState : public GameFixture {
+ protected:
+  void enterTitle() { game_->enterScreen(ScreenId::Titlescreen); }
+  void enterGame() { game_->enterScreen(ScreenId::GAME); }
+  PointerEvent tap() { return PointerEvent{PointerEventType::Click, nullptr, nullptr}; }
+};
+
+TEST_F(GameState, FirstStartWritesTheSixKeysWithASaveEach) {
+  enterTitle();
+  EXPECT_EQ(count("save"), 6u);
+  const StoreRecord& record = storeRecord();
+  ASSERT_EQ(record.entries().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(record.entries()[i].first, kKeys[i]);
+  EXPECT_EQ(*std::get<1>(*record.find("storedmyArray")), freshDeck());
+  EXPECT_EQ(number(record, "storedLevel"), 0);
+  EXPECT_EQ(number(record, "storedREALscore"), 0);
+  EXPECT_EQ(number(record, "storedfinal_score"), 0);
+  EXPECT_EQ(number(record, "storedrategamenow"), 1);
+  EXPECT_EQ(number(record, "storedrandomGen"), 0);
+  EXPECT_EQ(game_->gamelevel, 0);
+  EXPECT_EQ(game_->randomGen, 0);
+}
+
+TEST_F(GameState, ASecondStartLoadsEverythingAndWritesNothing) {
+  enterTitle();
+  startGame();
+  headless_->clearTrace();
+  enterTitle();
+  EXPECT_EQ(count("save"), 0u);  // the saved zeros are values, not gaps
+  EXPECT_EQ(game_->gamelevel, 0);
+  EXPECT_EQ(game_->myArray->size(), 200u);
+}
+
+TEST_F(GameState, OnlyTheMissingKeysAreWrittenFromTheirVariables) {
+  enterTitle();
+  StoreRecord kept;
+  kept.put("storedLevel", 37.0);
+  kept.put("storedrandomGen", 12.0);
+  kept.put("storedrategamenow", 2.0);
+  storeRecord() = kept;
+  game_->cookie->save();
+  startGame();
+  headless_->clearTrace();
+  enterTitle();
+  EXPECT_EQ(count("save"), 3u);
+  EXPECT_EQ(game_->gamelevel, 37);
+  EXPECT_EQ(game_->randomGen, 12);
+  EXPECT_EQ(game_->rategamenow, 2);
+  const StoreRecord& record = storeRecord();
+  EXPECT_EQ(record.entries()[3].first, "storedmyArray");
+  EXPECT_EQ(record.entries()[4].first, "storedREALscore");
+  EXPECT_EQ(record.entries()[5].first, "storedfinal_score");
+  EXPECT_EQ(std::get<1>(*record.find("storedmyArray"))->size(), 200u);
+}
+
+TEST_F(GameState, TheStoreHoldsTheDeckListItself) {
+  enterTitle();
+  enterGame();
+  EXPECT_EQ(std::get<1>(*storeRecord().find("storedmyArray")).get(), game_->myArray.get());
+  headless_->clearTrace();
+  game_->shufflearray(tap());
+  EXPECT_EQ(count("save"), 201u);  // 200 exchanges and the draw
+  int32_t drawn = game_->randomGen;
+  ASSERT_GE(drawn, 1);
+  ASSERT_LE(drawn, 200);
+  // What the last save wrote, read back from disk as the next start will.
+  startGame();
+  enterTitle();
+  const NumberList& deck = *game_->myArray;
+  EXPECT_EQ(deck.size(), 199u);
+  EXPECT_EQ(std::count(deck.begin(), deck.end(), drawn), 0);
+  EXPECT_EQ(game_->randomGen, drawn);
+  NumberList sorted = deck;
+  sorted.push_back(drawn);
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, freshDeck());
+}
+
+TEST_F(GameState, DrawsFromAnEmptyAndAOneNumberDeck) {
+  enterTitle();
+  enterGame();
+  game_->myArray->assign({77});
+  headless_->clearTrace();
+  game_->shufflearray(tap());
+  EXPECT_EQ(count("save"), 2u);
+  EXPECT_EQ(game_->randomGen, 77);
+  EXPECT_TRUE(game_->myArray->empty());
+  EXPECT_EQ(game_->element({"randomNumberText"})->text(), "77");
+
+  headless_->clearTrace();
+  game_->shufflearray(tap());
+  EXPECT_EQ(count("save"), 1u);
+  EXPECT_EQ(game_->randomGen, 0);
+  EXPECT_EQ(number(storeRecord(), "storedrandomGen"), 0);
+  EXPECT_EQ(game_->element({"randomNumberText"})->text(), "0");
+  std::vector<std::string> log = logLines();
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"Numarul este:0", "0", "Mai sunt-0-in array"}));
+}
+
+TEST_F(GameState, TheDrawWritesItsDebugLinesInOrder) {
+  enterTitle();
+  enterGame();
+  game_->myArray->assign({5, 9});
+  headless_->random().queue(0.0);  // 9 <-> 5 ... then 5 <-> 5
+  headless_->random().queue(0.0);
+  headless_->random().queue(0.6);  // draws index 1
+  headless_->clearTrace();
+  game_->shufflearray(tap());
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"9,5", "Numarul este:5", "5", "Mai sunt-1-in array"}));
+}
+
+TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
+  enterTitle();
+  headless_->random().queue(0.9);  // the layout number of this entry: round(2.7) = 3
+  enterGame();
+  EXPECT_EQ(game_->randomNum, 3);
+  EXPECT_EQ(game_->element({"randomNumText"})->text(), "3");
+  ASSERT_EQ(game_->functions.size(), 4u);
+  Element* correct = game_->element({"variante", "varianta_corecta"});
+  const auto& clicks = correct->handlers(PointerEventType::Click).ids();
+  EXPECT_EQ(clicks, (std::vector<Handler>{Handler::shufflearray, Handler::randomNumEvent}));
+  for (size_t k = 0; k < 4; ++k) {
+    (game_.get()->*game_->functions[k])();
+    EXPECT_DOUBLE_EQ(correct->x, kAnswerLayouts[k].correct.x) << k;
+    EXPECT_DOUBLE_EQ(correct->y, kAnswerLayouts[k].correct.y) << k;
+  }
+  Element* wrong1 = game_->element({"variante", "varianta_gresita1"});
+  (game_.get()->*game_->functions[0])();
+  EXPECT_DOUBLE_EQ(wrong1->x, 1100.2);
+  EXPECT_DOUBLE_EQ(wrong1->y, 705.8);
+}
+
+TEST_F(GameState, TheRestartDrawsFromAFreshDeckWithoutSaving) {
+  enterTitle();
+  game_->randomGen = 55;
+  headless_->clearTrace();
+  headless_->random().queue(0.5);
+  game_->freshDeckDraw();
+  EXPECT_EQ(count("save"), 0u);
+  EXPECT_EQ(game_->randomGen, 101);
+  NumberList expected = freshDeck();
+  expected.erase(expected.begin() + 100);
+  EXPECT_EQ(*game_->myArray, expected);
+  std::vector<std::string> log = logLines();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0], "55");
+  EXPECT_EQ(log[1], "199");
+  // The store keeps the game that was left until the next correct answer.
+  EXPECT_EQ(std::get<1>(*storeRecord().find("storedmyArray"))->size(), 200u);
+}
+
+TEST_F(GameState, ADamagedStoreIsKeptAsideAndTheGameStartsAfresh) {
+  std::filesystem::create_directories(data_.path());
+  std::ofstream(data_.path() / "zarvella.slots") << std::string(5000, '\x7f');
+  startGame();
+  enterTitle();
+  std::vector<std::string> log = logLines();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("kept aside as zarvella.slots.damaged-1"), std::string::npos) << log[0];
+  EXPECT_TRUE(std::filesystem::exists(data_.path() / "zarvella.slots.damaged-1"));
+  EXPECT_EQ(count("save"), 6u);
+  EXPECT_EQ(game_->gamelevel, 0);
+}
+
+TEST_F(GameState, AKeyOfTheWrongKindIsDamageToo) {
+  enterTitle();
+  storeRecord().put("storedLevel", std::make_shared<NumberList>(NumberList{1, 2}));
+  game_->cookie->save();
+  startGame();
+  headless_->clearTrace();
+  enterTitle();
+  std::vector<std::string> log = logLines();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("storedLevel holds a list instead of a number"), std::string::npos);
+  EXPECT_EQ(count("save"), 6u);
+  EXPECT_EQ(game_->gamelevel, 0);
+}
+
+}  // namespace
+}  // namespace zarvella
