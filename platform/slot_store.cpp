@@ -110,18 +110,83 @@ bool writeWhole(int fd, std::string_view bytes, off_t offset) {
 
 }  // namespace
 
-SlotFileStore::SlotFileStore(std::filesystem::path folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)) {}
+SlotFile::Contents SlotFile::read() {
+  Contents contents;
+  FileRead file = readWhole(path_);
+  contents.exists = file.exists;
+  contents.error = std::move(file.error);
+  generation_[0] = generation_[1] = 0;
+  slotSize_ = 0;
+  std::string_view bytes = file.bytes;
+  if (!contents.error.empty() || bytes.size() < 2 * kFrameHeader || bytes.size() % 2 != 0) {
+    return contents;
+  }
+  slotSize_ = bytes.size() / 2;
+  for (int slot = 0; slot < 2; ++slot) {
+    std::optional<Frame> frame = readFrame(bytes.substr(slot * slotSize_, slotSize_));
+    if (!frame) continue;
+    generation_[slot] = frame->generation;
+    if (!contents.newest || frame->generation > contents.newest->generation) {
+      contents.newest = Record{frame->generation, std::string(frame->payload)};
+    }
+  }
+  return contents;
+}
+
+void SlotFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void SlotFile::forget() {
+  close();
+  slotSize_ = 0;
+  generation_[0] = generation_[1] = 0;
+}
+
+bool SlotFile::rewrite(std::string_view frame, uint64_t generation, size_t slotSize, int folderFd) {
+  close();
+  std::string bytes(2 * slotSize, '\0');
+  std::memcpy(bytes.data(), frame.data(), frame.size());
+  std::filesystem::path temporary = path_.string() + ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeWhole(fd, bytes, 0) && (!durable_ || ::fdatasync(fd) == 0);
+  ::close(fd);
+  if (!ok || ::rename(temporary.c_str(), path_.c_str()) != 0) return false;
+  if (durable_ && folderFd >= 0) ::fsync(folderFd);
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  slotSize_ = slotSize;
+  generation_[0] = generation;
+  generation_[1] = 0;
+  return fd_ >= 0;
+}
+
+bool SlotFile::write(std::string_view frame, uint64_t generation, int folderFd) {
+  if (fd_ < 0 && slotSize_ >= frame.size()) fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd_ < 0 || frame.size() > slotSize_) {
+    // No usable file yet, or the record outgrew its slots.
+    size_t slotSize = std::max(kInitialSlot, slotSize_);
+    while (slotSize < frame.size()) slotSize *= 2;
+    return rewrite(frame, generation, slotSize, folderFd);
+  }
+  int slot = generation_[0] <= generation_[1] ? 0 : 1;
+  bool ok = writeWhole(fd_, frame, static_cast<off_t>(slot * slotSize_)) &&
+            (!durable_ || ::fdatasync(fd_) == 0);
+  generation_[slot] = ok ? generation : 0;
+  return ok;
+}
+
+SlotFileStore::SlotFileStore(const std::filesystem::path& folder, const std::string& name)
+    : folder_(folder),
+      name_(name),
+      hot_(folder / (name + ".slots"), false),
+      durable_(folder / (name + ".ckpt"), true) {}
 
 SlotFileStore::~SlotFileStore() {
   checkpoint();
-  closeSlots();
   if (folderFd_ >= 0) ::close(folderFd_);
 }
-
-std::filesystem::path SlotFileStore::slotsPath() const { return folder_ / (name_ + ".slots"); }
-
-std::filesystem::path SlotFileStore::checkpointPath() const { return folder_ / (name_ + ".ckpt"); }
 
 std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& folder,
                                                    std::string_view name, std::string& notice) {
@@ -136,69 +201,28 @@ std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& 
     return store;
   }
 
-  FileRead slots = readWhole(store->slotsPath());
-  FileRead checkpoint = readWhole(store->checkpointPath());
-  if (!slots.exists && !checkpoint.exists) return store;
+  SlotFile::Contents hot = store->hot_.read();
+  SlotFile::Contents durable = store->durable_.read();
+  if (!hot.exists && !durable.exists) return store;
 
-  std::optional<Frame> newest;
-  auto consider = [&](std::optional<Frame> frame) {
-    if (frame && (!newest || frame->generation > newest->generation)) newest = frame;
-  };
-  if (slots.error.empty() && slots.bytes.size() >= 2 * kFrameHeader && slots.bytes.size() % 2 == 0) {
-    size_t slotSize = slots.bytes.size() / 2;
-    std::string_view bytes = slots.bytes;
-    for (int slot = 0; slot < 2; ++slot) {
-      std::optional<Frame> frame = readFrame(bytes.substr(slot * slotSize, slotSize));
-      store->slotGeneration_[slot] = frame ? frame->generation : 0;
-      consider(frame);
-    }
-    store->slotSize_ = slotSize;
+  const std::optional<SlotFile::Record>* newest = &hot.newest;
+  if (durable.newest && (!hot.newest || durable.newest->generation > hot.newest->generation)) {
+    newest = &durable.newest;
   }
-  if (checkpoint.error.empty()) consider(readFrame(checkpoint.bytes));
 
   std::string fault;
-  if (!newest) {
-    fault = !slots.error.empty() ? slots.error
-            : !checkpoint.error.empty() ? checkpoint.error
-                                        : "no intact record";
-  } else if (Expected<StoreRecord> decoded = decodeRecord(newest->payload); !decoded) {
+  if (!*newest) {
+    fault = !hot.error.empty()       ? hot.error
+            : !durable.error.empty() ? durable.error
+                                     : "no intact record";
+  } else if (Expected<StoreRecord> decoded = decodeRecord((*newest)->payload); !decoded) {
     fault = decoded.error();
   } else {
     store->record_ = std::move(*decoded);
-    store->generation_ = newest->generation;
+    store->generation_ = (*newest)->generation;
   }
   if (!fault.empty()) notice = store->setAside(fault);
   return store;
-}
-
-void SlotFileStore::closeSlots() {
-  if (slotsFd_ >= 0) ::close(slotsFd_);
-  slotsFd_ = -1;
-}
-
-bool SlotFileStore::rewriteSlots(size_t slotSize) {
-  closeSlots();
-  std::string bytes(2 * slotSize, '\0');
-  std::memcpy(bytes.data(), frame_.data(), frame_.size());
-  std::filesystem::path temporary = folder_ / (name_ + ".slots.tmp");
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeWhole(fd, bytes, 0);
-  ::close(fd);
-  if (!ok || ::rename(temporary.c_str(), slotsPath().c_str()) != 0) return false;
-  slotsFd_ = ::open(slotsPath().c_str(), O_RDWR | O_CLOEXEC);
-  slotSize_ = slotSize;
-  slotGeneration_[0] = generation_;
-  slotGeneration_[1] = 0;
-  return slotsFd_ >= 0;
-}
-
-bool SlotFileStore::openSlotsForWriting(size_t neededFrame) {
-  if (slotsFd_ < 0 && slotSize_ >= neededFrame) {
-    slotsFd_ = ::open(slotsPath().c_str(), O_RDWR | O_CLOEXEC);
-    if (slotsFd_ >= 0) return true;
-  }
-  return slotsFd_ >= 0 && neededFrame <= slotSize_;
 }
 
 void SlotFileStore::save() {
@@ -208,32 +232,18 @@ void SlotFileStore::save() {
   generation_ += 1;
   buildFrame(generation_, payload_, frame_);
   dirty_ = true;
-  if (!openSlotsForWriting(frame_.size())) {
-    // No slot file yet, or the record outgrew its slots: a new file holding this record
-    // replaces the old one in one rename.
-    size_t slotSize = std::max(kInitialSlot, slotSize_);
-    while (slotSize < frame_.size()) slotSize *= 2;
-    rewriteSlots(slotSize);
-    return;
-  }
-  int slot = slotGeneration_[0] <= slotGeneration_[1] ? 0 : 1;
-  bool ok = writeWhole(slotsFd_, frame_, static_cast<off_t>(slot * slotSize_));
-  slotGeneration_[slot] = ok ? generation_ : 0;
+  hot_.write(frame_, generation_, folderFd_);  // the outcome of a save is not the game's concern
 }
 
 void SlotFileStore::checkpoint() {
-  if (!dirty_ || !writable_ || folderFd_ < 0) return;
+  if (!dirty_ || !writable_) return;
   dirty_ = false;
-  std::filesystem::path temporary = folder_ / (name_ + ".ckpt.tmp");
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  bool ok = writeWhole(fd, frame_, 0) && ::fdatasync(fd) == 0;
-  ::close(fd);
-  if (ok && ::rename(temporary.c_str(), checkpointPath().c_str()) == 0) ::fsync(folderFd_);
+  durable_.write(frame_, generation_, folderFd_);
 }
 
 std::string SlotFileStore::setAside(std::string_view reason) {
-  closeSlots();
+  hot_.forget();
+  durable_.forget();
   std::error_code error;
   int number = 1;
   auto asideName = [&](const std::filesystem::path& path) {
@@ -251,11 +261,10 @@ std::string SlotFileStore::setAside(std::string_view reason) {
       moved = false;
       continue;
     }
-    keptAs += (keptAs.empty() ? "" : " and ") + std::filesystem::path(asideName(path)).filename().string();
+    keptAs += (keptAs.empty() ? "" : " and ") +
+              std::filesystem::path(asideName(path)).filename().string();
   }
   record_.clear();
-  slotSize_ = 0;
-  slotGeneration_[0] = slotGeneration_[1] = 0;
   dirty_ = false;
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   if (!moved) {

@@ -4,17 +4,56 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/platform.hpp"
 
 namespace zarvella {
 
-// The progress store on disk. Each save writes the whole record, framed with its generation and
-// a CRC, into the older of two fixed slots of one file, so that a kill at any instant leaves the
-// old or the new record. A checkpoint (a copy written, synced and renamed into place) at the end
-// of each frame that saved makes the newest record durable against power loss. Opening takes the
-// newest intact record of the two slots and the checkpoint.
+// A file of two fixed slots, each holding one framed record (generation, length, CRC). A write
+// goes into the slot with the older record, so the newer one stays intact whatever happens to
+// the write. A durable file syncs each write before it returns.
+class SlotFile {
+ public:
+  SlotFile(std::filesystem::path path, bool durable) : path_(std::move(path)), durable_(durable) {}
+  ~SlotFile() { close(); }
+  SlotFile(const SlotFile&) = delete;
+  SlotFile& operator=(const SlotFile&) = delete;
+
+  struct Record {
+    uint64_t generation;
+    std::string payload;
+  };
+  struct Contents {
+    bool exists = false;
+    std::string error;  // it exists but cannot be read as a slot file
+    std::optional<Record> newest;  // the newer of its intact slots
+  };
+  // Reads the file and notes the generations of its intact slots.
+  Contents read();
+  // Writes the frame; a record that outgrows the slots gets a new file in one rename.
+  bool write(std::string_view frame, uint64_t generation, int folderFd);
+  void close();
+  void forget();  // the file has been moved away
+  const std::filesystem::path& path() const { return path_; }
+  size_t slotSize() const { return slotSize_; }
+
+ private:
+  bool rewrite(std::string_view frame, uint64_t generation, size_t slotSize, int folderFd);
+
+  std::filesystem::path path_;
+  bool durable_;
+  int fd_ = -1;
+  size_t slotSize_ = 0;
+  uint64_t generation_[2] = {0, 0};
+};
+
+// The progress store on disk. Each save writes the whole record into the hot slot file without
+// a sync, so that a kill at any instant leaves the old or the new record; a checkpoint at the
+// end of each frame that saved writes the newest record into the durable slot file and syncs
+// it, so that a power loss costs at most the saves of one frame. Opening takes the newest intact
+// record of the four slots.
 class SlotFileStore final : public ProgressStore {
  public:
   // Opens the store NAME in the folder; notice says what was done with a file it could not use.
@@ -33,22 +72,18 @@ class SlotFileStore final : public ProgressStore {
   bool writable() const { return writable_; }
   void setSaveObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
-  std::filesystem::path slotsPath() const;
-  std::filesystem::path checkpointPath() const;
+  std::filesystem::path slotsPath() const { return hot_.path(); }
+  std::filesystem::path checkpointPath() const { return durable_.path(); }
 
  private:
-  SlotFileStore(std::filesystem::path folder, std::string name);
-  bool openSlotsForWriting(size_t neededFrame);
-  bool rewriteSlots(size_t slotSize);
-  void closeSlots();
+  SlotFileStore(const std::filesystem::path& folder, const std::string& name);
 
   std::filesystem::path folder_;
   std::string name_;
+  SlotFile hot_;
+  SlotFile durable_;
   StoreRecord record_;
   uint64_t generation_ = 0;
-  uint64_t slotGeneration_[2] = {0, 0};
-  size_t slotSize_ = 0;
-  int slotsFd_ = -1;
   int folderFd_ = -1;
   bool writable_ = true;
   bool dirty_ = false;

@@ -138,8 +138,9 @@ TEST_F(SlotStore, AnotherFormatVersionIsKeptAsideAndNamed) {
   std::filesystem::path checkpoint = folder.path() / "zarvella.ckpt";
   std::filesystem::remove(folder.path() / "zarvella.slots");
   std::string frame = fileBytes(checkpoint);
+  size_t length = static_cast<unsigned char>(frame[12]) | static_cast<unsigned char>(frame[13]) << 8;
   frame[20 + 3] = 2;
-  uint32_t crc = Crc32::of(frame.substr(20), Crc32::of(frame.substr(4, 12)));
+  uint32_t crc = Crc32::of(frame.substr(20, length), Crc32::of(frame.substr(4, 12)));
   for (int i = 0; i < 4; ++i) frame[16 + i] = static_cast<char>(crc >> (8 * i));
   writeBytes(checkpoint, frame);
   auto store = open();
@@ -147,6 +148,12 @@ TEST_F(SlotStore, AnotherFormatVersionIsKeptAsideAndNamed) {
   EXPECT_NE(notice.find("zarvella.ckpt.damaged-1"), std::string::npos) << notice;
   EXPECT_EQ(fileBytes(folder.path() / "zarvella.ckpt.damaged-1"), frame);
   EXPECT_TRUE(store->record().empty());
+}
+
+TEST(Crc32, MatchesTheStandardCheckValue) {
+  EXPECT_EQ(Crc32::of("123456789"), 0xcbf43926u);
+  EXPECT_EQ(Crc32::of("6789", Crc32::of("12345")), 0xcbf43926u);  // in pieces as in one
+  EXPECT_EQ(Crc32::of(""), 0u);
 }
 
 TEST_F(SlotStore, AFolderThatCannotBeMadePlaysOnInMemory) {
