@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need (Debian packages), builds everything and runs every
+# test. Run it from anywhere; it works on the checkout it belongs to.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_packages "${BUILD_PACKAGES[@]}"
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
