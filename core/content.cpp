@@ -24,6 +24,98 @@ std::optional<Failure> readLayout(ContentSource& source, std::string_view path,
   return std::nullopt;
 }
 
+// The elements the game's rules drive, by screen, with their kinds.
+struct RequiredElement {
+  std::string_view path;
+  ElementKind kind;
+};
+
+const RequiredElement kTitleElements[] = {
+    {"play_btn", ElementKind::Button},
+    {"light1", ElementKind::Picture},
+};
+const RequiredElement kPreloaderElements[] = {
+    {"loading_text", ElementKind::Animation},
+    {"closeAd", ElementKind::Button},
+    {"addsPre", ElementKind::Button},
+};
+const RequiredElement kQuitDialogElements[] = {
+    {"yesBtn_mc", ElementKind::Button},
+    {"noBtn_mc", ElementKind::Button},
+};
+const RequiredElement kGameElements[] = {
+    {"poze", ElementKind::PictureStrip},
+    {"stichere", ElementKind::Group},
+    {"variante/varianta_gresita1/varianta1", ElementKind::TextField},
+    {"variante/varianta_gresita2/varianta2", ElementKind::TextField},
+    {"variante/varianta_gresita3/varianta3", ElementKind::TextField},
+    {"variante/varianta_corecta/varianta4", ElementKind::TextField},
+    {"answers/correct", ElementKind::Animation},
+    {"answers/wrong", ElementKind::Animation},
+    {"extra/hint_info", ElementKind::Button},
+    {"extra/facebook_button", ElementKind::Button},
+    {"extra/tweeter_button", ElementKind::Button},
+    {"extra/google_button", ElementKind::Button},
+    {"extra/highscorebtn", ElementKind::Button},
+    {"hintboard/boarduldehint/hinturi", ElementKind::TextField},
+    {"greatJob/poze", ElementKind::PictureStrip},
+    {"greatJob/ANIMALname_greatJob", ElementKind::TextField},
+    {"greatJob/panou_hinturi/hinturi_GreatJob", ElementKind::TextField},
+    {"greatJob/gamelevel_GreatJob", ElementKind::TextField},
+    {"greatJob/realscore_greatJob", ElementKind::TextField},
+    {"greatJob/stars", ElementKind::Gauge},
+    {"greatJob/next_photo", ElementKind::Button},
+    {"text1", ElementKind::TextField},
+    {"text2", ElementKind::TextField},
+    {"realscore", ElementKind::TextField},
+    {"scor_level", ElementKind::TextField},
+    {"game_level", ElementKind::TextField},
+    {"ghiciteconsecutive", ElementKind::TextField},
+    {"randomNumberText", ElementKind::TextField},
+    {"randomNumText", ElementKind::TextField},
+    {"stars_highscore", ElementKind::Gauge},
+    {"review/now", ElementKind::Button},
+    {"review/later", ElementKind::Button},
+    {"review/likepage", ElementKind::Button},
+    {"tryagain/try_yes", ElementKind::Button},
+    {"tryagain/try_no", ElementKind::Button},
+    {"tryagainend/try_again", ElementKind::Button},
+    {"FIRST_FRAME", ElementKind::Button},
+    {"TUTORIAL/tut1/close_tutorial1", ElementKind::Button},
+    {"adds/vorlane", ElementKind::Button},
+    {"moregames", ElementKind::Button},
+    {"Audio1_31/play_btn", ElementKind::Button},
+};
+
+template <size_t N>
+std::optional<Failure> checkElements(std::string_view file, const LayoutNode& top,
+                                     const RequiredElement (&required)[N]) {
+  for (const RequiredElement& element : required) {
+    const LayoutNode* node = findLayoutNode(top, element.path);
+    if (!node) {
+      return Failure{"content/" + std::string(file) + ": element '" + std::string(element.path) +
+                     "' is missing; the game needs it"};
+    }
+    if (node->kind != element.kind) {
+      return Failure{"content/" + std::string(file) + ":" + std::to_string(node->line) +
+                     ": field 'kind': '" + std::string(element.path) + "' is of the wrong kind"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> checkStickers(const LayoutNode& game) {
+  for (int n = 1; n <= 40; ++n) {
+    std::string path = "stichere/sticker" + std::to_string(n);
+    const LayoutNode* sticker = findLayoutNode(game, path);
+    if (!sticker || sticker->kind != ElementKind::OneShotClip) {
+      return Failure{"content/layout/game.layout: element '" + path +
+                     "' is missing or not a one-shot clip; the game needs 40 stickers"};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Expected<GameContent> loadContent(ContentSource& source) {
@@ -41,6 +133,12 @@ Expected<GameContent> loadContent(ContentSource& source) {
                            File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog}}) {
     if (auto failure = readLayout(source, file.path, file.top, *file.node)) return *failure;
   }
+  std::optional<Failure> missing = checkElements("layout/titlescreen.layout", layouts.title, kTitleElements);
+  if (!missing) missing = checkElements("layout/preloader.layout", layouts.preloader, kPreloaderElements);
+  if (!missing) missing = checkElements("layout/quit_dialog.layout", layouts.quitDialog, kQuitDialogElements);
+  if (!missing) missing = checkElements("layout/game.layout", layouts.game, kGameElements);
+  if (!missing) missing = checkStickers(layouts.game);
+  if (missing) return *missing;
   return content;
 }
 

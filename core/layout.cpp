@@ -209,6 +209,9 @@ class LayoutParser {
     if (repeated != out.repeat.has_value()) {
       return fail(lineNumber, "repeat", "a name ending in '*' goes with repeat=COLUMNSxROWS");
     }
+    if (node.stopAt > node.pictures) {
+      return fail(lineNumber, "stopat", "beyond the element's last picture");
+    }
     if (node.kind == ElementKind::OneShotClip && node.pictures < 4) {
       return fail(lineNumber, "pictures", "a one-shot clip needs at least 4 pictures");
     }
@@ -250,6 +253,10 @@ class LayoutParser {
       auto count = parseWhole(value, 1, 100000);
       if (!count) return bad("expected a whole number from 1 to 100000");
       node.pictures = static_cast<int>(*count);
+    } else if (key == "stopat") {
+      auto picture = parseWhole(value, 1, 100000);
+      if (!picture) return bad("expected a picture number");
+      node.stopAt = static_cast<int>(*picture);
     } else if (key == "art" || key == "class") {
       if (!isName(value)) return bad("expected a name of letters, digits, '_' or '-'");
       (key == "art" ? node.art : node.clipClass) = value;
@@ -295,6 +302,21 @@ class LayoutParser {
 };
 
 }  // namespace
+
+const LayoutNode* findLayoutNode(const LayoutNode& top, std::string_view path) {
+  const LayoutNode* node = &top;
+  while (node && !path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    const LayoutNode* next = nullptr;
+    for (const LayoutNode& child : node->children) {
+      if (child.name == name) next = &child;
+    }
+    node = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return node;
+}
 
 Expected<LayoutNode> parseLayout(std::string_view fileName, std::string_view text) {
   return LayoutParser(fileName).parse(text);

@@ -18,6 +18,7 @@ struct LayoutNode {
   double width = 0;
   double height = 0;
   int pictures = 1;
+  int stopAt = 0;  // a picture the clip stops on when it arrives there, 0 for none
   bool visible = true;
   bool pointerInput = true;
   double alpha = 1;
@@ -28,6 +29,9 @@ struct LayoutNode {
   int line = 0;  // where it stands in its file
   std::vector<LayoutNode> children;
 };
+
+// The node at a path of names below the top, joined by '/', or nullptr.
+const LayoutNode* findLayoutNode(const LayoutNode& top, std::string_view path);
 
 // Reads one layout file: one element a line, children indented by two blanks under their parent,
 // the first line the top element. Fails with the file, line and field of the first fault.

@@ -32,6 +32,7 @@ std::shared_ptr<Element> buildNode(const LayoutNode& layout, ClipActionSink* sin
   element->clipClass = layout.clipClass;
   element->style = layout.style;
   element->setActionSink(sink);
+  if (layout.stopAt > 0) element->addPictureAction(layout.stopAt, ClipAction::Stop);
   for (const ClassAction& entry : kClassActions) {
     if (entry.clipClass == layout.clipClass) element->addPictureAction(entry.picture, entry.action);
   }

@@ -11,24 +11,6 @@
 namespace zarvella {
 namespace {
 
-const LayoutNode* findPath(const LayoutNode& top, const std::string& path) {
-  const LayoutNode* node = &top;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    const LayoutNode* next = nullptr;
-    for (const LayoutNode& child : node->children) {
-      if (child.name == name) next = &child;
-    }
-    if (!next) return nullptr;
-    node = next;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return node;
-}
-
 TEST(ShippedLayouts, HoldEveryElementTheGameDrives) {
   DirContentSource source(ZARVELLA_CONTENT_DIR);
   Expected<GameContent> content = loadContent(source);
@@ -94,17 +76,54 @@ TEST(ShippedLayouts, HoldEveryElementTheGameDrives) {
            Expect{&layouts.quitDialog, "noBtn_mc", ElementKind::Button, true},
            Expect{&layouts.quitDialog, "adds", ElementKind::Picture, true},
        }) {
-    const LayoutNode* node = findPath(*e.top, e.path);
+    const LayoutNode* node = findLayoutNode(*e.top, e.path);
     ASSERT_NE(node, nullptr) << e.top->name << "/" << e.path;
     EXPECT_EQ(node->kind, e.kind) << e.path;
     EXPECT_EQ(node->visible, e.visible) << e.path;
   }
-  EXPECT_EQ(findPath(game, "poze")->pictures, 201);
-  EXPECT_GE(findPath(game, "greatJob/stars")->pictures, 56);
-  EXPECT_DOUBLE_EQ(findPath(game, "hintboard")->x, 152.25);
-  EXPECT_DOUBLE_EQ(findPath(game, "hintboard")->y, 359.75);
-  EXPECT_EQ(findPath(game, "stichere/sticker41"), nullptr);
-  EXPECT_DOUBLE_EQ(findPath(game, "stichere/sticker9")->y, 90);  // second row
+  EXPECT_EQ(findLayoutNode(game, "poze")->pictures, 201);
+  EXPECT_GE(findLayoutNode(game, "greatJob/stars")->pictures, 56);
+  EXPECT_DOUBLE_EQ(findLayoutNode(game, "hintboard")->x, 152.25);
+  EXPECT_DOUBLE_EQ(findLayoutNode(game, "hintboard")->y, 359.75);
+  EXPECT_EQ(findLayoutNode(game, "stichere/sticker41"), nullptr);
+  EXPECT_DOUBLE_EQ(findLayoutNode(game, "stichere/sticker9")->y, 90);  // second row
+}
+
+// Serves the shipped content with one file replaced.
+class EditedContent final : public ContentSource {
+ public:
+  EditedContent(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+  std::optional<std::string> read(std::string_view path) override {
+    if (path == path_) return text_;
+    return shipped_.read(path);
+  }
+
+ private:
+  DirContentSource shipped_{ZARVELLA_CONTENT_DIR};
+  std::string path_;
+  std::string text_;
+};
+
+TEST(ShippedLayouts, AnElementTheGameNeedsMissingStopsTheLoadWithItsName) {
+  DirContentSource shipped(ZARVELLA_CONTENT_DIR);
+  std::string game = *shipped.read("layout/game.layout");
+  struct Case {
+    std::string from, to, message;
+  };
+  for (const Case& c : {
+           Case{"    varianta_corecta button", "    varianta_correct button",
+                "element 'variante/varianta_corecta/varianta4' is missing"},
+           Case{"repeat=8x5", "repeat=8x4", "'stichere/sticker33' is missing"},
+           Case{"  text1 text", "  text1 button", "field 'kind': 'text1' is of the wrong kind"},
+       }) {
+    std::string edited = game;
+    edited.replace(edited.find(c.from), c.from.size(), c.to);
+    EditedContent source("layout/game.layout", edited);
+    Expected<GameContent> content = loadContent(source);
+    ASSERT_FALSE(content.ok()) << c.to;
+    EXPECT_NE(content.error().find("content/layout/game.layout"), std::string::npos);
+    EXPECT_NE(content.error().find(c.message), std::string::npos) << content.error();
+  }
 }
 
 TEST(LayoutParser, BuildsTheTreeWithRepeatsAndQuotedTexts) {
