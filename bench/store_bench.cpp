@@ -104,11 +104,13 @@ void BM_SqliteWal201Saves(benchmark::State& state) {
   BenchFolder folder;
   sqlite3* db = nullptr;
   sqlite3_open((folder.path() / "zarvella.db").c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                   "CREATE TABLE store(key TEXT PRIMARY KEY, value BLOB);",
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE store(key TEXT PRIMARY KEY, value BLOB);",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* put = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)", -1, &put, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)", -1, &put,
+                     nullptr);
   StoreRecord record = fullRecord();
   std::string bytes;
   for (auto _ : state) {

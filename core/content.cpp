@@ -126,19 +126,28 @@ Expected<GameContent> loadContent(ContentSource& source) {
     std::string_view top;
     LayoutNode* node;
   };
-  for (const File& file : {File{"layout/boot.layout", "", &layouts.boot},
-                           File{"layout/titlescreen.layout", "Titlescreen", &layouts.title},
-                           File{"layout/preloader.layout", "PRELOADER", &layouts.preloader},
-                           File{"layout/game.layout", "GAME", &layouts.game},
-                           File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog}}) {
+  for (const File& file :
+       {File{"layout/boot.layout", "", &layouts.boot},
+        File{"layout/titlescreen.layout", "Titlescreen", &layouts.title},
+        File{"layout/preloader.layout", "PRELOADER", &layouts.preloader},
+        File{"layout/game.layout", "GAME", &layouts.game},
+        File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog}}) {
     if (auto failure = readLayout(source, file.path, file.top, *file.node)) return *failure;
   }
-  std::optional<Failure> missing = checkElements("layout/titlescreen.layout", layouts.title, kTitleElements);
-  if (!missing) missing = checkElements("layout/preloader.layout", layouts.preloader, kPreloaderElements);
-  if (!missing) missing = checkElements("layout/quit_dialog.layout", layouts.quitDialog, kQuitDialogElements);
+  std::optional<Failure> missing =
+      checkElements("layout/titlescreen.layout", layouts.title, kTitleElements);
+  if (!missing)
+    missing = checkElements("layout/preloader.layout", layouts.preloader, kPreloaderElements);
+  if (!missing)
+    missing = checkElements("layout/quit_dialog.layout", layouts.quitDialog, kQuitDialogElements);
   if (!missing) missing = checkElements("layout/game.layout", layouts.game, kGameElements);
   if (!missing) missing = checkStickers(layouts.game);
   if (missing) return *missing;
+  std::optional<std::string> bank = source.read("bank/questions.tsv");
+  if (!bank) return Failure{"content/bank/questions.tsv: the file cannot be read"};
+  Expected<QuestionBank> parsed = parseBank("content/bank/questions.tsv", *bank);
+  if (!parsed) return Failure{parsed.error()};
+  content.bank = std::move(*parsed);
   return content;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bank.hpp"
 #include "core/expected.hpp"
 #include "core/layout.hpp"
 
@@ -19,6 +20,7 @@ struct ScreenLayouts {
 // Everything the game reads from its content folder at start-up.
 struct GameContent {
   ScreenLayouts layouts;
+  QuestionBank bank;
 };
 
 // Reads and checks the content; a broken file fails with its name, line and field.

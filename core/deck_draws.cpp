@@ -26,11 +26,14 @@ void place(Element* button, Slot slot) {
 
 }  // namespace
 
-void GameRoot::shufflearray(const PointerEvent&) { shuffle(*myArray); }
+void GameRoot::shufflearray(const PointerEvent&) {
+  shuffle(*myArray);
+}
 
 void GameRoot::shuffle(NumberList& list) {
-  shuffleDeck(list, [this] { return platform_.random.next(); },
-              [this] { storeValue("storedmyArray", myArray); });
+  shuffleDeck(
+      list, [this] { return platform_.random.next(); },
+      [this] { storeValue("storedmyArray", myArray); });
   log(joined(list));
   randomGen = drawFromDeck(list, platform_.random.next());
   storeValue("storedrandomGen", double(randomGen));
@@ -57,7 +60,9 @@ void GameRoot::setupNum() {
   }
 }
 
-void GameRoot::randomNumEvent(const PointerEvent&) { displayRandomNum(); }
+void GameRoot::randomNumEvent(const PointerEvent&) {
+  displayRandomNum();
+}
 
 void GameRoot::placeAnswers(size_t layoutNumber) {
   const AnswerPlaces& places = kAnswerLayouts[layoutNumber];
@@ -67,10 +72,18 @@ void GameRoot::placeAnswers(size_t layoutNumber) {
   place(element({"variante", "varianta_corecta"}), places.correct);
 }
 
-void GameRoot::varianta1() { placeAnswers(0); }
-void GameRoot::varianta2() { placeAnswers(1); }
-void GameRoot::varianta3() { placeAnswers(2); }
-void GameRoot::varianta4() { placeAnswers(3); }
+void GameRoot::varianta1() {
+  placeAnswers(0);
+}
+void GameRoot::varianta2() {
+  placeAnswers(1);
+}
+void GameRoot::varianta3() {
+  placeAnswers(2);
+}
+void GameRoot::varianta4() {
+  placeAnswers(3);
+}
 
 void GameRoot::buildFunctions() {
   functions = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,

@@ -35,7 +35,9 @@ void Element::removeChild(const Element& child) {
   children_.erase(found);
 }
 
-Element* Element::find(std::string_view name) const { return findShared(name).get(); }
+Element* Element::find(std::string_view name) const {
+  return findShared(name).get();
+}
 
 std::shared_ptr<Element> Element::findShared(std::string_view name) const {
   for (const auto& child : children_) {
@@ -53,9 +55,13 @@ void Element::setAttached(bool attached) {
   for (auto& child : children_) child->setAttached(attached);
 }
 
-void Element::writeNumber(double value) { text_ = formatNumber(value); }
+void Element::writeNumber(double value) {
+  text_ = formatNumber(value);
+}
 
-double Element::readNumber() const { return zarvella::readNumber(text_); }
+double Element::readNumber() const {
+  return zarvella::readNumber(text_);
+}
 
 void Element::showPicture(int n) {
   playing_ = false;

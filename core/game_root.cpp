@@ -34,11 +34,17 @@ Element* GameRoot::element(std::initializer_list<std::string_view> path) const {
   return found;
 }
 
-void GameRoot::pointerMoved(double x, double y) { pointer_.moveTo(stageRoots(), x, y, *this); }
+void GameRoot::pointerMoved(double x, double y) {
+  pointer_.moveTo(stageRoots(), x, y, *this);
+}
 
-void GameRoot::tapped(double x, double y) { pointer_.tap(stageRoots(), x, y, *this); }
+void GameRoot::tapped(double x, double y) {
+  pointer_.tap(stageRoots(), x, y, *this);
+}
 
-bool GameRoot::keyPressed(Key) { return false; }
+bool GameRoot::keyPressed(Key) {
+  return false;
+}
 
 void GameRoot::activated() {}
 

@@ -112,11 +112,22 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   // The restart's draw from a new deck 1 to 200, without a shuffle and without a save.
   void freshDeckDraw();
 
+  // ---- Question bank (questions.cpp)
+  // Puts question q on the game screen in the layout randomNum; a number that names no question
+  // changes nothing.
+  void applyQuestion(int32_t q);
+  // The intro question's texts, with the answer buttons left at their laid-out places.
+  void showIntroQuestion();
+  const QuestionBank& bank() const { return content_.bank; }
+
  private:
   void runEntryAction(ScreenId screen);
   void titlescreenEntry();
   void gameEntry();
   void placeAnswers(size_t layoutNumber);
+  void writeNames(const QuestionEntry& entry);
+  void writeCaptionAndHint(const QuestionEntry& entry);
+  void setText(std::initializer_list<std::string_view> path, const std::string& text);
   void log(std::string_view text) { platform_.log.line(text); }
 
   Platform& platform_;

@@ -286,8 +286,8 @@ class LayoutParser {
     } else if (key == "repeat") {
       size_t by = value.find('x');
       auto columns = parseWhole(value.substr(0, by), 1, kMaxRepeat);
-      auto rows = by == std::string::npos ? std::nullopt
-                                          : parseWhole(value.substr(by + 1), 1, kMaxRepeat);
+      auto rows =
+          by == std::string::npos ? std::nullopt : parseWhole(value.substr(by + 1), 1, kMaxRepeat);
       if (!columns || !rows || *columns * *rows > kMaxRepeat) {
         return bad("expected COLUMNSxROWS, at most 1000 in all");
       }

@@ -31,7 +31,8 @@ std::string formatNumber(double value) {
 std::optional<double> parseReal(std::string_view text) {
   if (text.empty() || text.size() > 64) return std::nullopt;
   for (char c : text) {
-    bool allowed = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    bool allowed =
+        (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     if (!allowed) return std::nullopt;
   }
   std::string copy(text);

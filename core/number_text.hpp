@@ -21,7 +21,8 @@ std::optional<double> parseReal(std::string_view text);
 std::optional<int64_t> parseWhole(std::string_view text, int64_t low, int64_t high);
 
 // The conversion of a saved number to a 32-bit member: NaN and infinities give 0, other values
-// are cut toward zero and wrapped into 32 bits, so no saved value can make the conversion undefined.
+// are cut toward zero and wrapped into 32 bits, so no saved value can make the conversion
+// undefined.
 int32_t toInt32(double value);
 
 }  // namespace zarvella

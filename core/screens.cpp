@@ -69,6 +69,7 @@ void GameRoot::gameEntry() {
   if (correct) correct->handlers(PointerEventType::Click).add(Handler::shufflearray);
   setupNum();
   buildFunctions();
+  if (gamelevel == 0) showIntroQuestion();
 }
 
 void GameRoot::advanceClips() {

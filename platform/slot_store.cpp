@@ -25,7 +25,8 @@ void putLittle(char* out, uint64_t value, size_t bytes) {
 
 uint64_t getLittle(const char* in, size_t bytes) {
   uint64_t value = 0;
-  for (size_t i = 0; i < bytes; ++i) value |= uint64_t(static_cast<unsigned char>(in[i])) << (8 * i);
+  for (size_t i = 0; i < bytes; ++i)
+    value |= uint64_t(static_cast<unsigned char>(in[i])) << (8 * i);
   return value;
 }
 
@@ -100,8 +101,8 @@ FileRead readWhole(const std::filesystem::path& path) {
 bool writeWhole(int fd, std::string_view bytes, off_t offset) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t wrote = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                             offset + static_cast<off_t>(done));
+    ssize_t wrote =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (wrote <= 0) return false;
     done += static_cast<size_t>(wrote);
   }

@@ -27,7 +27,7 @@ class SlotFile {
   };
   struct Contents {
     bool exists = false;
-    std::string error;  // it exists but cannot be read as a slot file
+    std::string error;             // it exists but cannot be read as a slot file
     std::optional<Record> newest;  // the newer of its intact slots
   };
   // Reads the file and notes the generations of its intact slots.

@@ -7,8 +7,8 @@ namespace zarvella {
 
 void TimerQueue::start(double delayMs, std::function<void()> action) {
   double delay = std::isfinite(delayMs) ? std::max(delayMs, 0.0) : 0.0;
-  timers_.push_back({now_ + static_cast<int64_t>(std::llround(delay * 1000)), started_++,
-                     std::move(action)});
+  timers_.push_back(
+      {now_ + static_cast<int64_t>(std::llround(delay * 1000)), started_++, std::move(action)});
 }
 
 std::optional<int64_t> TimerQueue::nextDue() const {

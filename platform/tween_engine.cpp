@@ -33,8 +33,7 @@ void TweenEngine::start(const TweenRequest& request) {
   if (!request.element) return;
   if (request.replacing) {
     std::erase_if(tweens_, [&](const Tween& tween) {
-      return tween.request.element == request.element &&
-             tween.request.property == request.property;
+      return tween.request.element == request.element && tween.request.property == request.property;
     });
   }
   Tween tween{request, now_ + micros(request.delaySeconds), micros(request.seconds)};
@@ -51,8 +50,9 @@ bool TweenEngine::advance(Tween& tween) {
     tween.fromX = position ? request.element->x : request.element->alpha;
     tween.fromY = position ? request.element->y : 0;
   }
-  double t = tween.duration == 0 ? 1.0
-                                 : std::min(1.0, double(now_ - tween.begins) / double(tween.duration));
+  double t = tween.duration == 0
+                 ? 1.0
+                 : std::min(1.0, double(now_ - tween.begins) / double(tween.duration));
   if (t >= 1.0) {
     setValue(request, request.targetX, request.targetY);  // exactly on target, no rounding left
     return true;

@@ -40,8 +40,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
       stores_(options_.dataFolder),
       content_(options_.contentFolder),
       loop_(timers_, tweens_, stores_),
-      platform_{timers_, tweens_, random_, stores_, *this, content_, *this,
-                *this,   *this,   *this,   *this,   *this} {
+      platform_{timers_, tweens_, random_, stores_, *this, content_,
+                *this,   *this,   *this,   *this,   *this, *this} {
   if (options_.framesPerSecond < 1) options_.framesPerSecond = 60;
   stores_.setSaveObserver([this] { record("save"); });
 }
@@ -50,7 +50,9 @@ int64_t HeadlessPlatform::frameTime(int64_t index) const {
   return index * 1000000 / options_.framesPerSecond;
 }
 
-void HeadlessPlatform::advanceMs(int64_t ms) { advanceTo(now_ + ms * 1000); }
+void HeadlessPlatform::advanceMs(int64_t ms) {
+  advanceTo(now_ + ms * 1000);
+}
 
 void HeadlessPlatform::advanceFrames(int frames) {
   for (int i = 0; i < frames && !quit_; ++i) advanceTo(frameTime(frameIndex_ + 1));
@@ -75,7 +77,9 @@ void HeadlessPlatform::advanceTo(int64_t target) {
   loop_.setNow(now_);
 }
 
-void HeadlessPlatform::record(std::string text) { trace_.push_back({now_ / 1000, std::move(text)}); }
+void HeadlessPlatform::record(std::string text) {
+  trace_.push_back({now_ / 1000, std::move(text)});
+}
 
 PlaybackId HeadlessPlatform::play(std::string_view asset, double startMs) {
   record("sound " + std::string(asset));
@@ -117,13 +121,18 @@ void HeadlessPlatform::open(std::string_view address, std::string_view window) {
   record("url " + std::string(address) + " " + (window.empty() ? "-" : std::string(window)));
 }
 
-void HeadlessPlatform::initialise(std::string_view unit) { record("ad init " + std::string(unit)); }
+void HeadlessPlatform::initialise(std::string_view unit) {
+  record("ad init " + std::string(unit));
+}
 
-void HeadlessPlatform::selectUnit(std::string_view unit) { record("ad unit " + std::string(unit)); }
+void HeadlessPlatform::selectUnit(std::string_view unit) {
+  record("ad unit " + std::string(unit));
+}
 
 std::optional<std::string> HeadlessPlatform::showBanner(BannerSize size, HorizontalAlign h,
                                                         VerticalAlign v) {
-  record("ad banner " + std::string(sizeWord(size)) + (h == HorizontalAlign::Left ? " left" : " center") +
+  record("ad banner " + std::string(sizeWord(size)) +
+         (h == HorizontalAlign::Left ? " left" : " center") +
          (v == VerticalAlign::Top ? " top" : " bottom"));
   return std::nullopt;
 }
@@ -137,20 +146,32 @@ void HeadlessPlatform::loadInterstitial(std::string_view unit, bool) {
   record("ad interstitial " + std::string(unit));
 }
 
-void HeadlessPlatform::create() { record("games create"); }
+void HeadlessPlatform::create() {
+  record("games create");
+}
 
-void HeadlessPlatform::signIn() { record("games signin"); }
+void HeadlessPlatform::signIn() {
+  record("games signin");
+}
 
 void HeadlessPlatform::submitScore(std::string_view leaderboard, double value) {
   record("games submit " + std::string(leaderboard) + " " + formatNumber(value));
 }
 
-void HeadlessPlatform::showLeaderboards() { record("games show"); }
+void HeadlessPlatform::showLeaderboards() {
+  record("games show");
+}
 
-void HeadlessPlatform::screenEntered(std::string_view name) { record("screen " + std::string(name)); }
+void HeadlessPlatform::screenEntered(std::string_view name) {
+  record("screen " + std::string(name));
+}
 
-void HeadlessPlatform::pointerInputChanged(bool on) { record(on ? "input on" : "input off"); }
+void HeadlessPlatform::pointerInputChanged(bool on) {
+  record(on ? "input on" : "input off");
+}
 
-void HeadlessPlatform::line(std::string_view text) { record("log " + std::string(text)); }
+void HeadlessPlatform::line(std::string_view text) {
+  record("log " + std::string(text));
+}
 
 }  // namespace zarvella

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     std::string notice;
     auto store = SlotFileStore::open(folder, "zarvella", notice);
     int64_t loaded = savedSequence(*store);
-    bool intact = notice.empty() && (loaded == 0 || zarvella::sameContent(store->record(), recordFor(loaded)));
+    bool intact = notice.empty() &&
+                  (loaded == 0 || zarvella::sameContent(store->record(), recordFor(loaded)));
     if (!intact || loaded < lastReturned || loaded > lastReturned + 1) {
       std::fprintf(stderr, "kill %d: loaded save %lld after save %lld had returned%s%s\n", i,
                    static_cast<long long>(loaded), static_cast<long long>(lastReturned),

@@ -19,7 +19,8 @@ TEST(Deck, ShuffleExchangesEachPositionDownToZeroOnceWithASaveEach) {
   std::array<double, 4> draws{0.1, 0.9, 0.5, 0.99};
   size_t next = 0;
   int saves = 0;
-  shuffleDeck(deck, [&] { return draws[next++]; }, [&] { ++saves; });
+  shuffleDeck(
+      deck, [&] { return draws[next++]; }, [&] { ++saves; });
   // 4<->1: 4 2 3 1; 3<->3(j=2): same; 2<->1(j=1): same; 1<->1(j=0): same
   EXPECT_EQ(deck, (NumberList{4, 2, 3, 1}));
   EXPECT_EQ(saves, 4);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
-
 #include <fstream>
+#include <numeric>
 
 #include "core/answer_layout.hpp"
 #include "core/deck.hpp"
@@ -130,7 +129,8 @@ TEST_F(GameState, TheDrawWritesItsDebugLinesInOrder) {
   headless_->random().queue(0.6);  // draws index 1
   headless_->clearTrace();
   game_->shufflearray(tap());
-  EXPECT_EQ(logLines(), (std::vector<std::string>{"9,5", "Numarul este:5", "5", "Mai sunt-1-in array"}));
+  EXPECT_EQ(logLines(),
+            (std::vector<std::string>{"9,5", "Numarul este:5", "5", "Mai sunt-1-in array"}));
 }
 
 TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {

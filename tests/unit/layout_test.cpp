@@ -92,7 +92,8 @@ TEST(ShippedLayouts, HoldEveryElementTheGameDrives) {
 // Serves the shipped content with one file replaced.
 class EditedContent final : public ContentSource {
  public:
-  EditedContent(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+  EditedContent(std::string path, std::string text)
+      : path_(std::move(path)), text_(std::move(text)) {}
   std::optional<std::string> read(std::string_view path) override {
     if (path == path_) return text_;
     return shipped_.read(path);

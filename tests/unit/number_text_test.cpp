@@ -13,9 +13,9 @@ TEST(NumberText, WholeValuesShowWithoutADecimalPart) {
     double value;
     const char* shown;
   };
-  for (Case c : {Case{0, "0"}, Case{-0.0, "0"}, Case{400, "400"}, Case{-350, "-350"},
-                 Case{110550, "110550"}, Case{201, "201"}, Case{801.3, "801.3"},
-                 Case{152.25, "152.25"}, Case{0.7, "0.7"}}) {
+  for (Case c :
+       {Case{0, "0"}, Case{-0.0, "0"}, Case{400, "400"}, Case{-350, "-350"}, Case{110550, "110550"},
+        Case{201, "201"}, Case{801.3, "801.3"}, Case{152.25, "152.25"}, Case{0.7, "0.7"}}) {
     EXPECT_EQ(formatNumber(c.value), c.shown) << c.value;
   }
   EXPECT_EQ(formatNumber(std::nan("")), "NaN");

@@ -97,9 +97,10 @@ TEST_F(Pointer, HoverPairOnTheGroupActsOnTheButtonUnderThePointer) {
   router.moveTo(roots, 250, 680, sink);  // on to varianta_gresita1
   EXPECT_EQ(correct->picture(), 1);
   EXPECT_EQ(wrong->picture(), 2);
-  EXPECT_EQ(sink.runs, (std::vector<std::string>{"mouse_over_variante@variante>varianta_corecta",
-                                                 "mouse_out_variante@variante>varianta_corecta",
-                                                 "mouse_over_variante@variante>varianta_gresita1"}));
+  EXPECT_EQ(sink.runs,
+            (std::vector<std::string>{"mouse_over_variante@variante>varianta_corecta",
+                                      "mouse_out_variante@variante>varianta_corecta",
+                                      "mouse_over_variante@variante>varianta_gresita1"}));
 }
 
 TEST_F(Pointer, DeliveryRunsTheListAsItStoodWhenTheTapBegan) {
@@ -107,12 +108,14 @@ TEST_F(Pointer, DeliveryRunsTheListAsItStoodWhenTheTapBegan) {
   clicks.add(Handler::variante);  // removes gamecorrectbutton, registers randomNumEvent
   clicks.add(Handler::gamecorrectbutton);
   router.tap(roots, 550, 720, sink);
-  EXPECT_EQ(sink.runs, (std::vector<std::string>{"variante@varianta_corecta>varianta_corecta",
-                                                 "gamecorrectbutton@varianta_corecta>varianta_corecta"}));
+  EXPECT_EQ(sink.runs,
+            (std::vector<std::string>{"variante@varianta_corecta>varianta_corecta",
+                                      "gamecorrectbutton@varianta_corecta>varianta_corecta"}));
   sink.runs.clear();
   router.tap(roots, 550, 720, sink);
-  EXPECT_EQ(sink.runs, (std::vector<std::string>{"variante@varianta_corecta>varianta_corecta",
-                                                 "randomNumEvent@varianta_corecta>varianta_corecta"}));
+  EXPECT_EQ(sink.runs,
+            (std::vector<std::string>{"variante@varianta_corecta>varianta_corecta",
+                                      "randomNumEvent@varianta_corecta>varianta_corecta"}));
 }
 
 TEST_F(Pointer, HandlersOnTheElementRunBeforeThoseOnItsAncestors) {

@@ -37,8 +37,8 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
   oldSticker->playFrom(1);
   oldGame->find("greatJob")->visible = true;
   headless_->platform().timers.start(650, [oldSticker] { oldSticker->x = 12345; });
-  headless_->platform().tweens.start({oldGame->findShared("hintboard"), TweenProperty::Position,
-                                      152.25, 849.35, 3});
+  headless_->platform().tweens.start(
+      {oldGame->findShared("hintboard"), TweenProperty::Position, 152.25, 849.35, 3});
 
   game_->enterScreen(ScreenId::Titlescreen);
   game_->enterScreen(ScreenId::GAME);
@@ -53,8 +53,9 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
   EXPECT_EQ(sticker->picture(), 1);
   EXPECT_DOUBLE_EQ(game_->element({"hintboard"})->y, 359.75);
   EXPECT_FALSE(game_->element({"greatJob"})->visible);
-  EXPECT_EQ(game_->element({"variante", "varianta_corecta"})->handlers(PointerEventType::Click).ids(),
-            (std::vector<Handler>{Handler::shufflearray, Handler::randomNumEvent}));
+  EXPECT_EQ(
+      game_->element({"variante", "varianta_corecta"})->handlers(PointerEventType::Click).ids(),
+      (std::vector<Handler>{Handler::shufflearray, Handler::randomNumEvent}));
 }
 
 TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {

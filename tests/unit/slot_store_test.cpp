@@ -138,7 +138,8 @@ TEST_F(SlotStore, AnotherFormatVersionIsKeptAsideAndNamed) {
   std::filesystem::path checkpoint = folder.path() / "zarvella.ckpt";
   std::filesystem::remove(folder.path() / "zarvella.slots");
   std::string frame = fileBytes(checkpoint);
-  size_t length = static_cast<unsigned char>(frame[12]) | static_cast<unsigned char>(frame[13]) << 8;
+  size_t length = static_cast<unsigned char>(frame[12]) | static_cast<unsigned char>(frame[13])
+                                                              << 8;
   frame[20 + 3] = 2;
   uint32_t crc = Crc32::of(frame.substr(20, length), Crc32::of(frame.substr(4, 12)));
   for (int i = 0; i < 4; ++i) frame[16 + i] = static_cast<char>(crc >> (8 * i));
