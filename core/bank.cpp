@@ -215,24 +215,22 @@ int64_t utf8Length(std::string_view text) {
   return length;
 }
 
-std::vector<std::string> bankFaults(std::string_view fileName, std::string_view text) {
-  QuestionBank bank;
+BankReading readBank(std::string_view fileName, std::string_view text) {
+  BankReading reading;
   BankReader reader(fileName);
-  reader.read(text, bank);
-  return reader.faults;
+  reader.read(text, reading.bank);
+  reading.faults = std::move(reader.faults);
+  return reading;
+}
+
+std::vector<std::string> bankFaults(std::string_view fileName, std::string_view text) {
+  return readBank(fileName, text).faults;
 }
 
 Expected<QuestionBank> parseBank(std::string_view fileName, std::string_view text) {
-  QuestionBank bank;
-  BankReader reader(fileName);
-  reader.read(text, bank);
-  if (reader.faults.empty()) return bank;
-  std::string message = reader.faults.front();
-  if (reader.faults.size() > 1) {
-    message += " (and " + std::to_string(reader.faults.size() - 1) +
-               " more faults; zarvella-content check lists them all)";
-  }
-  return Failure{message};
+  BankReading reading = readBank(fileName, text);
+  if (reading.faults.empty()) return std::move(reading.bank);
+  return Failure{reading.faults.front()};
 }
 
 }  // namespace zarvella

@@ -39,10 +39,16 @@ class QuestionBank {
   std::array<QuestionEntry, kQuestions> questions_;
 };
 
+struct BankReading {
+  QuestionBank bank;  // usable only when there are no faults
+  std::vector<std::string> faults;
+};
+BankReading readBank(std::string_view fileName, std::string_view text);
+
 // Every fault of a bank file, each naming the file, line, question and field.
 std::vector<std::string> bankFaults(std::string_view fileName, std::string_view text);
 
-// The bank, or its first fault (with a count of the others).
+// The bank, or its first fault.
 Expected<QuestionBank> parseBank(std::string_view fileName, std::string_view text);
 
 // The length of a UTF-8 text in characters; -1 where it is not valid UTF-8.

@@ -1,6 +1,8 @@
 #include "core/content.hpp"
 
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 #include "platform/platform.hpp"
 
@@ -87,9 +89,8 @@ const RequiredElement kGameElements[] = {
     {"Audio1_31/play_btn", ElementKind::Button},
 };
 
-template <size_t N>
 std::optional<Failure> checkElements(std::string_view file, const LayoutNode& top,
-                                     const RequiredElement (&required)[N]) {
+                                     std::span<const RequiredElement> required) {
   for (const RequiredElement& element : required) {
     const LayoutNode* node = findLayoutNode(top, element.path);
     if (!node) {
@@ -118,37 +119,61 @@ std::optional<Failure> checkStickers(const LayoutNode& game) {
 
 }  // namespace
 
-Expected<GameContent> loadContent(ContentSource& source) {
+namespace {
+
+// Reads everything, noting each fault and going on where it can, so that the content checker
+// can list them all while start-up stops at the first.
+GameContent readContent(ContentSource& source, std::vector<std::string>& faults) {
   GameContent content;
   ScreenLayouts& layouts = content.layouts;
   struct File {
     std::string_view path;
     std::string_view top;
     LayoutNode* node;
+    std::span<const RequiredElement> required;
   };
-  for (const File& file :
-       {File{"layout/boot.layout", "", &layouts.boot},
-        File{"layout/titlescreen.layout", "Titlescreen", &layouts.title},
-        File{"layout/preloader.layout", "PRELOADER", &layouts.preloader},
-        File{"layout/game.layout", "GAME", &layouts.game},
-        File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog}}) {
-    if (auto failure = readLayout(source, file.path, file.top, *file.node)) return *failure;
+  for (const File& file : {
+           File{"layout/boot.layout", "", &layouts.boot, {}},
+           File{"layout/titlescreen.layout", "Titlescreen", &layouts.title, kTitleElements},
+           File{"layout/preloader.layout", "PRELOADER", &layouts.preloader, kPreloaderElements},
+           File{"layout/game.layout", "GAME", &layouts.game, kGameElements},
+           File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog,
+                kQuitDialogElements},
+       }) {
+    std::optional<Failure> failure = readLayout(source, file.path, file.top, *file.node);
+    if (!failure) failure = checkElements(file.path, *file.node, file.required);
+    if (!failure && file.node == &layouts.game) failure = checkStickers(layouts.game);
+    if (failure) faults.push_back(failure->message);
   }
-  std::optional<Failure> missing =
-      checkElements("layout/titlescreen.layout", layouts.title, kTitleElements);
-  if (!missing)
-    missing = checkElements("layout/preloader.layout", layouts.preloader, kPreloaderElements);
-  if (!missing)
-    missing = checkElements("layout/quit_dialog.layout", layouts.quitDialog, kQuitDialogElements);
-  if (!missing) missing = checkElements("layout/game.layout", layouts.game, kGameElements);
-  if (!missing) missing = checkStickers(layouts.game);
-  if (missing) return *missing;
   std::optional<std::string> bank = source.read("bank/questions.tsv");
-  if (!bank) return Failure{"content/bank/questions.tsv: the file cannot be read"};
-  Expected<QuestionBank> parsed = parseBank("content/bank/questions.tsv", *bank);
-  if (!parsed) return Failure{parsed.error()};
-  content.bank = std::move(*parsed);
+  if (!bank) {
+    faults.push_back("content/bank/questions.tsv: the file cannot be read");
+    return content;
+  }
+  BankReading reading = readBank("content/bank/questions.tsv", *bank);
+  faults.insert(faults.end(), reading.faults.begin(), reading.faults.end());
+  content.bank = std::move(reading.bank);
   return content;
+}
+
+}  // namespace
+
+std::vector<std::string> contentFaults(ContentSource& source) {
+  std::vector<std::string> faults;
+  readContent(source, faults);
+  return faults;
+}
+
+Expected<GameContent> loadContent(ContentSource& source) {
+  std::vector<std::string> faults;
+  GameContent content = readContent(source, faults);
+  if (faults.empty()) return content;
+  std::string message = faults.front();
+  if (faults.size() > 1) {
+    message += " (and " + std::to_string(faults.size() - 1) +
+               " more; zarvella-content check lists them all)";
+  }
+  return Failure{message};
 }
 
 }  // namespace zarvella

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/bank.hpp"
 #include "core/expected.hpp"
 #include "core/layout.hpp"
@@ -25,5 +28,8 @@ struct GameContent {
 
 // Reads and checks the content; a broken file fails with its name, line and field.
 Expected<GameContent> loadContent(ContentSource& source);
+
+// Every fault of the content, for the content checker.
+std::vector<std::string> contentFaults(ContentSource& source);
 
 }  // namespace zarvella
