@@ -46,6 +46,16 @@ std::shared_ptr<Element> Element::findShared(std::string_view name) const {
   return nullptr;
 }
 
+Element* Element::findPath(std::string_view path) {
+  Element* found = this;
+  while (found && !path.empty()) {
+    size_t slash = path.find('/');
+    found = found->find(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return found;
+}
+
 std::string Element::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
 }

@@ -55,7 +55,7 @@ struct TextStyle {
 
 // One named element of a screen. Elements are shared so that a timer or tween that outlives its
 // screen still acts on the discarded elements of its own visit, never on freed memory.
-class Element {
+class Element : public std::enable_shared_from_this<Element> {
  public:
   Element(std::string name, ElementKind kind, int pictureCount);
 
@@ -69,6 +69,8 @@ class Element {
   // The child of that name, or nullptr.
   Element* find(std::string_view name) const;
   std::shared_ptr<Element> findShared(std::string_view name) const;
+  // The element at a path of names below this one, joined by '/', or nullptr.
+  Element* findPath(std::string_view path);
   // The path of names from the top of the tree, joined by '/'.
   std::string path() const;
 

@@ -10,6 +10,7 @@
 #include "core/pointer_router.hpp"
 #include "core/store_record.hpp"
 #include "platform/platform.hpp"
+#include "services/settings.hpp"
 
 namespace zarvella {
 
@@ -21,7 +22,7 @@ std::string_view screenName(ScreenId screen);
 // screen that shows, and every handler of the game is one of its operations.
 class GameRoot final : public FrameClient, public HandlerSink, public ClipActionSink {
  public:
-  GameRoot(Platform& platform, GameContent content);
+  GameRoot(Platform& platform, GameContent content, ServiceSettings settings = buildSettings());
 
   // Starts the app on the boot screen.
   void start();
@@ -40,7 +41,15 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   PointerRouter& pointer() { return pointer_; }
   // The quit dialog, built once for the whole run.
   const std::shared_ptr<Element>& quitDialog() const { return confirmQuit_mc; }
+  bool quitDialogShown() const { return quitDialogShown_; }
   HandlerList<Handler>& tickHandlers() { return frameHandlers_; }
+  // The handlers registered on the app's key presses, foreground and background events.
+  HandlerList<Handler>& keyHandlers() { return keyHandlers_; }
+  HandlerList<Handler>& activateHandlers() { return activateHandlers_; }
+  HandlerList<Handler>& deactivateHandlers() { return deactivateHandlers_; }
+  const ServiceSettings& settings() const { return settings_; }
+  // The ad client delivers one of its events, named by its handler.
+  void adEvent(Handler handler);
 
   // FrameClient
   void pointerMoved(double x, double y) override;
@@ -88,6 +97,18 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   // ---- Back key
   double backNumber = 0;
 
+  // ---- Adverts
+  std::string PUBLISHER_ID;
+  double adScaleFactor = 1;
+
+  // ---- Sounds: an asset known by name, played as a new playback each time
+  struct Sound {
+    std::string asset;
+  };
+  Sound wind, titlescreen_next, game_buttons, wronganswer, correctanswer, camera;
+  Sound greatjobSound, fiveSound, oneSound;
+  PlaybackId stop_wind = 0;
+
   // ---- Saved progress (game_state.cpp)
   ProgressStore* cookie = nullptr;
   void resetState();
@@ -112,6 +133,82 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   // The restart's draw from a new deck 1 to 200, without a shuffle and without a save.
   void freshDeckDraw();
 
+  // ---- Start-up and screens (shell/flow.cpp)
+  void playgame(const PointerEvent& event);
+  void arataCloseAd(const std::shared_ptr<Element>& preloader);
+  void gotogame(const PointerEvent& event);
+  void click_close_tutorial1(const PointerEvent& event);
+  // Every hover pair: visual state 2 of the element under the pointer on over, 1 on out.
+  void hoverOver(const PointerEvent& event);
+  void hoverOut(const PointerEvent& event);
+
+  // ---- Answering and the level result (core/answering.cpp)
+  void variante(const PointerEvent& event);
+  void variante_gresiteunu(const PointerEvent& event);
+  void variante_gresitedoi(const PointerEvent& event);
+  void variante_gresitetrei(const PointerEvent& event);
+  void delaycorrect(uint64_t visit);
+  void delay_Gamelevel(uint64_t visit);
+  void ShowButon(uint64_t visit);
+  void star(const PointerEvent& event);
+
+  // ---- Hint board and stickers (core/aids.cpp)
+  void arata_hintul(const PointerEvent& event);
+  void dispare(const PointerEvent& event);
+  void slideHintBoardHome();
+  void rearmHint();
+  void rearmStickers();
+
+  // ---- Next level, end of game, restart (core/next_level.cpp)
+  void nextF(const PointerEvent& event);
+  void go_to_first_frame(const PointerEvent& event);
+  void tryno(const PointerEvent& event);
+  void tryyes(const PointerEvent& event);
+
+  // ---- Back key, quit dialog, background exit (shell/back_key.cpp)
+  void handleKeyDown(Key key, bool& suppressDefault);
+  void yesTapped(const PointerEvent& event);
+  void noTapped();
+  void deactivare();
+  void activare();
+  void activatedez();
+  void armGuard();
+  void disarmGuard();
+
+  // ---- Adverts (services/ads.cpp)
+  void showAdPre();
+  void showAdInterfaces();
+  void showAdInterfaces2();
+  void showAdBackbutton();
+  void preloadInterstitialAd();
+  void destroyAd();
+
+  // ---- Leaderboards, links, shares (services/sharing.cpp)
+  void startGamesService();
+  void submitStreak();
+  void submitTotal();
+  void gotoLeaderboards(const PointerEvent& event);
+  void openDeveloperPage(const PointerEvent& event);
+  void ratenow(const PointerEvent& event);
+  void ratelater(const PointerEvent& event);
+  void likefbpage(const PointerEvent& event);
+  void share(const PointerEvent& event, Handler button);
+  std::string storePageAddress() const;
+  std::string developerPageAddress() const;
+  std::string socialPageAddress() const;
+  std::string shareAddress(Handler button) const;
+
+  // ---- Sound (audio/sounds.cpp)
+  void play(const Sound& sound);
+  void gameclickbutton(const PointerEvent& event);
+  void gamewrongbutton(const PointerEvent& event);
+  void gamecorrectbutton(const PointerEvent& event);
+  void camera_shutter(const PointerEvent& event);
+  void titlescreen_next_sound(const PointerEvent& event);
+  void startWind();
+  void setUpMusic(Element& widget);
+  void playSound(const PointerEvent& event);
+
   // ---- Question bank (questions.cpp)
   // Puts question q on the game screen in the layout randomNum; a number that names no question
   // changes nothing.
@@ -122,8 +219,26 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
 
  private:
   void runEntryAction(ScreenId screen);
+  void bootEntry();
   void titlescreenEntry();
+  void preloaderEntry();
+  void preloaderBuilt(Element& preloader);
   void gameEntry();
+  void wireGame();
+  void wrongAnswer(double& flag);
+  void removeRestartHandlers();
+  void showQuitDialog();
+  // Whether a step started in a visit of the game screen belongs to the visit that still shows.
+  bool visitShowing(uint64_t visit) const { return GAME && visit == gameVisit_; }
+  struct MusicWidget {
+    bool AutoPlay = true;
+    bool iPlaying = false;
+    double pausePosition = 0;
+    Sound snd;
+    PlaybackId channel = 0;
+    std::shared_ptr<Element> playButton;
+  };
+  void startMusic(const std::shared_ptr<MusicWidget>& widget, double atMs);
   void placeAnswers(size_t layoutNumber);
   void writeNames(const QuestionEntry& entry);
   void writeCaptionAndHint(const QuestionEntry& entry);
@@ -132,6 +247,14 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
 
   Platform& platform_;
   GameContent content_;
+  ServiceSettings settings_;
+  bool gamesClient_ = false;
+  uint64_t gameVisit_ = 0;
+  std::shared_ptr<MusicWidget> music_;
+  HandlerList<Handler> keyHandlers_;
+  HandlerList<Handler> activateHandlers_;
+  HandlerList<Handler> deactivateHandlers_;
+  HandlerList<Handler> adEventHandlers_;
   ScreenId current_ = ScreenId::Boot;
   bool started_ = false;
   std::shared_ptr<Element> screenTop_;

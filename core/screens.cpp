@@ -33,6 +33,7 @@ void GameRoot::enterScreen(ScreenId screen) {
   PRELOADER.reset();
   GAME.reset();
   current_ = screen;
+  if (screen == ScreenId::GAME) ++gameVisit_;
   const ScreenLayouts& layouts = content_.layouts;
   const LayoutNode* layout = screen == ScreenId::Titlescreen ? &layouts.title
                              : screen == ScreenId::PRELOADER ? &layouts.preloader
@@ -49,27 +50,14 @@ void GameRoot::enterScreen(ScreenId screen) {
 void GameRoot::runEntryAction(ScreenId screen) {
   switch (screen) {
     case ScreenId::Titlescreen:
-      titlescreenEntry();
-      break;
+      return titlescreenEntry();
+    case ScreenId::PRELOADER:
+      return preloaderEntry();
     case ScreenId::GAME:
-      gameEntry();
-      break;
-    default:
-      break;
+      return gameEntry();
+    case ScreenId::Boot:
+      return;
   }
-}
-
-void GameRoot::titlescreenEntry() {
-  resetState();
-  loadProgress();
-}
-
-void GameRoot::gameEntry() {
-  Element* correct = element({"variante", "varianta_corecta"});
-  if (correct) correct->handlers(PointerEventType::Click).add(Handler::shufflearray);
-  setupNum();
-  buildFunctions();
-  if (gamelevel == 0) showIntroQuestion();
 }
 
 void GameRoot::advanceClips() {
@@ -79,10 +67,18 @@ void GameRoot::advanceClips() {
 
 void GameRoot::onClipAction(Element& clip, ClipAction action) {
   if (!clip.attached()) return;
-  if (action == ClipAction::SplashDone) {
-    clip.stop();
-    log("Aici");
-    enterScreen(ScreenId::Titlescreen);
+  switch (action) {
+    case ClipAction::SplashDone:
+      clip.stop();
+      log("Aici");
+      return enterScreen(ScreenId::Titlescreen);
+    case ClipAction::PreloaderBuilt:
+      return preloaderBuilt(clip);
+    case ClipAction::MusicSetUp:
+      return setUpMusic(clip);
+    case ClipAction::Stop:
+    case ClipAction::StopAndHide:
+      return;  // the clip's own
   }
 }
 

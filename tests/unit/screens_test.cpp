@@ -55,7 +55,8 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
   EXPECT_FALSE(game_->element({"greatJob"})->visible);
   EXPECT_EQ(
       game_->element({"variante", "varianta_corecta"})->handlers(PointerEventType::Click).ids(),
-      (std::vector<Handler>{Handler::shufflearray, Handler::randomNumEvent}));
+      (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton, Handler::shufflearray,
+                                 Handler::randomNumEvent}));
 }
 
 TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {

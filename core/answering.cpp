@@ -1,0 +1,107 @@
+// Answering a question and the timed steps of the level result.
+
+#include <cmath>
+
+#include "core/answer_handlers.hpp"
+#include "core/game_root.hpp"
+#include "core/number_text.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kResultPanelMs = 650;
+constexpr double kLevelCounterMs = 1000;
+constexpr double kNextButtonAfterPanelMs = 3500;
+constexpr double kResultSoundAfterPanelMs = 1000;
+
+void showMark(Element* mark) {
+  if (!mark) return;
+  mark->visible = true;
+  mark->playFrom(1);
+}
+
+}  // namespace
+
+void GameRoot::wrongAnswer(double& flag) {
+  ghiciteConsecutiv = 0;
+  if (Element* streak = element({"ghiciteconsecutive"})) streak->writeNumber(ghiciteConsecutiv);
+  if (flag == 1) {
+    totalScore -= score_variante_gresite;
+    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(totalScore);
+    flag = 2;
+  }
+  showMark(element({"answers", "wrong"}));
+}
+
+void GameRoot::variante_gresiteunu(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata1); }
+void GameRoot::variante_gresitedoi(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata2); }
+void GameRoot::variante_gresitetrei(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata3); }
+
+void GameRoot::variante(const PointerEvent&) {
+  for (const AnswerHandler& answer : kAnswerHandlers) {
+    if (Element* button = element({"variante", answer.button})) {
+      button->handlers(PointerEventType::Click).remove(answer.handler);
+    }
+  }
+  uint64_t visit = gameVisit_;
+  platform_.timers.start(kLevelCounterMs, [this, visit] { delay_Gamelevel(visit); });
+  ghiciteConsecutiv += 1;
+  if (Element* streak = element({"ghiciteconsecutive"})) streak->writeNumber(ghiciteConsecutiv);
+  submitStreak();
+  showMark(element({"answers", "correct"}));
+  platform_.timers.start(kResultPanelMs, [this, visit] { delaycorrect(visit); });
+}
+
+// A step of a visit that a restart has ended would add the old level's score to the new game
+// and raise its level: it changes nothing.
+void GameRoot::delaycorrect(uint64_t visit) {
+  if (!visitShowing(visit)) return;
+  if (Element* stars = element({"greatJob", "stars"})) stars->playFrom(1);
+  if (Element* panel = element({"greatJob"})) panel->visible = true;
+  platform_.timers.start(kNextButtonAfterPanelMs, [this, visit] { ShowButon(visit); });
+  if (Element* level = element({"greatJob", "gamelevel_GreatJob"})) level->writeNumber(gamelevel);
+  REALscore += totalScore;
+  REALscore += score_stickere;
+  for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"})}) {
+    if (total) total->writeNumber(REALscore);
+  }
+  levelscore += totalScore;
+  levelscore += score_stickere;
+  if (Element* shown = element({"scor_level"})) shown->writeNumber(levelscore);
+  storeValue("storedREALscore", double(REALscore));
+  submitTotal();
+  log("am salvat scorul pe google=" + std::to_string(REALscore));
+  const Sound* result = levelscore >= 500                       ? &fiveSound
+                        : levelscore >= 400 && levelscore <= 490 ? &greatjobSound
+                        : levelscore <= 100                      ? &oneSound
+                                                                 : nullptr;
+  if (result) {
+    Sound sound = *result;
+    platform_.timers.start(kResultSoundAfterPanelMs, [this, sound] { play(sound); });
+  }
+}
+
+void GameRoot::delay_Gamelevel(uint64_t visit) {
+  armGuard();
+  if (!visitShowing(visit)) return;
+  gamelevel += 1;
+  log("gamelevel" + formatNumber(gamelevel));
+  if (Element* level = element({"game_level"})) level->writeNumber(gamelevel);
+  storeValue("storedLevel", gamelevel);
+}
+
+void GameRoot::ShowButon(uint64_t visit) {
+  if (!visitShowing(visit)) return;
+  if (Element* next = element({"greatJob", "next_photo"})) next->visible = true;
+}
+
+void GameRoot::star(const PointerEvent&) {
+  Element* stars = element({"greatJob", "stars"});
+  Element* shown = element({"scor_level"});
+  if (!stars || !shown) return;
+  double target = std::ceil(shown->readNumber() / 10) + 1;
+  if (stars->picture() == target) stars->stop();
+}
+
+}  // namespace zarvella

@@ -1,0 +1,30 @@
+#include "services/settings.hpp"
+
+namespace zarvella {
+
+std::vector<std::pair<std::string, std::string>> ServiceSettings::named() const {
+  return {{"PUBLISHER_ID", PUBLISHER_ID},
+          {"INTERFACES_ID", INTERFACES_ID},
+          {"INTERFACES2_ID", INTERFACES2_ID},
+          {"BACKBUTTON_ID", BACKBUTTON_ID},
+          {"INTERSTITIAL_ID", INTERSTITIAL_ID},
+          {"STREAK_LEADERBOARD_ID", STREAK_LEADERBOARD_ID},
+          {"SCORE_LEADERBOARD_ID", SCORE_LEADERBOARD_ID},
+          {"STORE_HOST", STORE_HOST},
+          {"STORE_APP_ID", STORE_APP_ID},
+          {"DEVELOPER_ID", DEVELOPER_ID},
+          {"TWITTER_HOST", TWITTER_HOST},
+          {"FACEBOOK_HOST", FACEBOOK_HOST},
+          {"GOOGLEPLUS_HOST", GOOGLEPLUS_HOST},
+          {"SOCIAL_PAGE", SOCIAL_PAGE}};
+}
+
+ServiceSettings buildSettings() {
+  return {ZARVELLA_PUBLISHER_ID,    ZARVELLA_INTERFACES_ID,         ZARVELLA_INTERFACES2_ID,
+          ZARVELLA_BACKBUTTON_ID,   ZARVELLA_INTERSTITIAL_ID,       ZARVELLA_STREAK_LEADERBOARD_ID,
+          ZARVELLA_SCORE_LEADERBOARD_ID, ZARVELLA_STORE_HOST,       ZARVELLA_STORE_APP_ID,
+          ZARVELLA_DEVELOPER_ID,    ZARVELLA_TWITTER_HOST,          ZARVELLA_FACEBOOK_HOST,
+          ZARVELLA_GOOGLEPLUS_HOST, ZARVELLA_SOCIAL_PAGE};
+}
+
+}  // namespace zarvella

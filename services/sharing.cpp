@@ -1,0 +1,100 @@
+// Leaderboards, the store and social links, and the share buttons with their bonus.
+
+#include "core/game_root.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kLeaderboardsAfterSignInMs = 1500;
+constexpr std::string_view kNewWindow = "_blank";
+
+}  // namespace
+
+void GameRoot::startGamesService() {
+  if (!platform_.system.gamesSupported()) return;
+  platform_.games.create();
+  platform_.games.signIn();
+  gamesClient_ = true;
+}
+
+// Where the games service is missing there is no client: the submissions and the display do
+// nothing, and the actions that call them go on.
+void GameRoot::submitStreak() {
+  if (gamesClient_) platform_.games.submitScore(settings_.STREAK_LEADERBOARD_ID, ghiciteConsecutiv);
+}
+
+void GameRoot::submitTotal() {
+  if (gamesClient_) platform_.games.submitScore(settings_.SCORE_LEADERBOARD_ID, REALscore);
+}
+
+void GameRoot::gotoLeaderboards(const PointerEvent&) {
+  disarmGuard();
+  if (gamesClient_) platform_.games.signIn();
+  platform_.timers.start(kLeaderboardsAfterSignInMs, [this] {
+    if (gamesClient_) platform_.games.showLeaderboards();
+  });
+}
+
+std::string GameRoot::storePageAddress() const {
+  return "https://" + settings_.STORE_HOST + "/store/apps/details?id=" + settings_.STORE_APP_ID;
+}
+
+std::string GameRoot::developerPageAddress() const {
+  return "https://" + settings_.STORE_HOST + "/store/apps/developer?id=" + settings_.DEVELOPER_ID;
+}
+
+std::string GameRoot::socialPageAddress() const {
+  return "https://" + settings_.FACEBOOK_HOST + "/" + settings_.SOCIAL_PAGE;
+}
+
+std::string GameRoot::shareAddress(Handler button) const {
+  switch (button) {
+    case Handler::tweeter:
+      return "http://" + settings_.TWITTER_HOST + "/home?status=" + storePageAddress() +
+             " Play Zarvella";
+    case Handler::facebook:
+      return "https://" + settings_.FACEBOOK_HOST + "/sharer/sharer.php?u=" + storePageAddress() +
+             "&t=My+Title";
+    default:
+      return "https://" + settings_.GOOGLEPLUS_HOST + "/share?url=" + storePageAddress();
+  }
+}
+
+void GameRoot::openDeveloperPage(const PointerEvent&) {
+  platform_.opener.open(developerPageAddress(), kNewWindow);
+}
+
+void GameRoot::ratenow(const PointerEvent&) {
+  platform_.opener.open(storePageAddress(), "");
+  if (Element* review = element({"review"})) review->visible = false;
+  rategamenow = 2;
+  storeValue("storedrategamenow", rategamenow);
+}
+
+void GameRoot::ratelater(const PointerEvent&) {
+  if (Element* review = element({"review"})) review->visible = false;
+}
+
+void GameRoot::likefbpage(const PointerEvent&) {
+  disarmGuard();
+  platform_.opener.open(socialPageAddress(), kNewWindow);
+}
+
+void GameRoot::share(const PointerEvent& event, Handler button) {
+  disarmGuard();
+  platform_.opener.open(shareAddress(button), kNewWindow);
+  if (event.currentTarget) event.currentTarget->showPicture(3);
+  double& flag = button == Handler::tweeter    ? tweeter_apasat
+                 : button == Handler::facebook ? facebook_apasat
+                                               : google_apasat;
+  int32_t bonus = button == Handler::tweeter    ? score_tweeter
+                  : button == Handler::facebook ? score_facebook
+                                                : score_google;
+  if (flag != 1) return;
+  totalScore += bonus;
+  if (Element* adjustments = element({"text1"})) adjustments->writeNumber(totalScore);
+  flag = 2;
+}
+
+}  // namespace zarvella

@@ -1,0 +1,69 @@
+// The back key, the quit dialog and the rule that quits the app soon after it goes to the
+// background while the guard is armed.
+
+#include "core/game_root.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kQuitAfterBackgroundMs = 1500;
+
+}  // namespace
+
+void GameRoot::handleKeyDown(Key key, bool& suppressDefault) {
+  suppressDefault = true;
+  if (key != Key::Back) return;
+  if (backNumber == 1) {
+    showAdBackbutton();
+    keyHandlers_.remove(Handler::handleKeyDown);
+    if (!quitDialogShown_) {
+      showQuitDialog();
+    } else {
+      noTapped();  // the dialog stayed up through a restart and a new game screen
+    }
+    return;
+  }
+  destroyAd();
+  enterScreen(ScreenId::Titlescreen);
+  showAdInterfaces2();
+}
+
+void GameRoot::showQuitDialog() {
+  quitDialogShown_ = true;
+  confirmQuit_mc->setAttached(true);
+  if (Element* yes = confirmQuit_mc->find("yesBtn_mc")) {
+    yes->handlers(PointerEventType::Click).add(Handler::yesTapped);
+  }
+  if (Element* no = confirmQuit_mc->find("noBtn_mc")) {
+    no->handlers(PointerEventType::Click).add(Handler::noTapped);
+  }
+}
+
+void GameRoot::yesTapped(const PointerEvent&) {
+  platform_.system.setKeepAwake(false);
+  platform_.system.quit();
+}
+
+void GameRoot::noTapped() {
+  destroyAd();
+  keyHandlers_.add(Handler::handleKeyDown);
+  showAdInterfaces();
+  quitDialogShown_ = false;
+}
+
+void GameRoot::deactivare() {
+  destroyAd();
+  platform_.system.setKeepAwake(false);
+  platform_.timers.start(kQuitAfterBackgroundMs, [this] { platform_.system.quit(); });
+}
+
+void GameRoot::activare() { armGuard(); }
+
+void GameRoot::activatedez() { armGuard(); }
+
+void GameRoot::armGuard() { deactivateHandlers_.add(Handler::deactivare); }
+
+void GameRoot::disarmGuard() { deactivateHandlers_.remove(Handler::deactivare); }
+
+}  // namespace zarvella
