@@ -59,10 +59,27 @@ void GameRoot::deactivated() {
   }
 }
 
-void GameRoot::adEvent(Handler handler) {
+Handler adEventHandler(AdEvent event) {
+  switch (event) {
+    case AdEvent::FailedToReceive:
+      return Handler::onFailedReceiveAd;
+    case AdEvent::Received:
+      return Handler::onReceiveAd;
+    case AdEvent::ScreenPresented:
+      return Handler::onScreenPresented;
+    case AdEvent::ScreenDismissed:
+      return Handler::onScreenDismissed;
+    case AdEvent::LeftApplication:
+      return Handler::onLeaveApplication;
+  }
+  return Handler::onReceiveAd;
+}
+
+void GameRoot::adEventArrived(AdEvent event) {
+  Handler handler = adEventHandler(event);
   if (!adEventHandlers_.contains(handler)) return;
+  // Only a failure needs anything of the game: a line in the debug log, and no new request.
   if (handler == Handler::onFailedReceiveAd) log("error");
-  // The other four events need nothing of the game.
 }
 
 void GameRoot::runTickHandlers() {

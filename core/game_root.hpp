@@ -18,6 +18,9 @@ enum class ScreenId { Boot, Titlescreen, PRELOADER, GAME };
 
 std::string_view screenName(ScreenId screen);
 
+// The handler of the game that an ad event goes to.
+Handler adEventHandler(AdEvent event);
+
 // The application's root: it owns every game variable, the progress store's handle and the
 // screen that shows, and every handler of the game is one of its operations.
 class GameRoot final : public FrameClient, public HandlerSink, public ClipActionSink {
@@ -47,9 +50,9 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   HandlerList<Handler>& keyHandlers() { return keyHandlers_; }
   HandlerList<Handler>& activateHandlers() { return activateHandlers_; }
   HandlerList<Handler>& deactivateHandlers() { return deactivateHandlers_; }
+  HandlerList<Handler>& adEventHandlers() { return adEventHandlers_; }
   const ServiceSettings& settings() const { return settings_; }
-  // The ad client delivers one of its events, named by its handler.
-  void adEvent(Handler handler);
+  void adEventArrived(AdEvent event) override;
 
   // FrameClient
   void pointerMoved(double x, double y) override;

@@ -39,11 +39,11 @@ void GameRoot::enterScreen(ScreenId screen) {
                              : screen == ScreenId::PRELOADER ? &layouts.preloader
                              : screen == ScreenId::GAME      ? &layouts.game
                                                              : &layouts.boot;
+  platform_.display.screenEntered(screenName(screen));
   screenTop_ = buildTree(*layout, this);
   if (screen == ScreenId::Titlescreen) Titlescreen = screenTop_;
   if (screen == ScreenId::PRELOADER) PRELOADER = screenTop_;
   if (screen == ScreenId::GAME) GAME = screenTop_;
-  platform_.display.screenEntered(screenName(screen));
   runEntryAction(screen);
 }
 

@@ -195,6 +195,9 @@ struct Platform {
 
 enum class Key { Back, Other };
 
+// The ad client's five events.
+enum class AdEvent { FailedToReceive, Received, ScreenPresented, ScreenDismissed, LeftApplication };
+
 // What the platform's frame loop drives in the game, one call at a time.
 class FrameClient {
  public:
@@ -204,6 +207,7 @@ class FrameClient {
   virtual bool keyPressed(Key key) = 0;
   virtual void activated() = 0;
   virtual void deactivated() = 0;
+  virtual void adEventArrived(AdEvent event) = 0;
   virtual void advanceClips() = 0;
   virtual void runTickHandlers() = 0;
 

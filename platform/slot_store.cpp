@@ -189,6 +189,38 @@ SlotFileStore::~SlotFileStore() {
   if (folderFd_ >= 0) ::close(folderFd_);
 }
 
+NewestRecord readNewest(SlotFile& hot, SlotFile& durable) {
+  NewestRecord result;
+  SlotFile::Contents hotContents = hot.read();
+  SlotFile::Contents durableContents = durable.read();
+  if (!hotContents.exists && !durableContents.exists) return result;
+  const std::optional<SlotFile::Record>* newest = &hotContents.newest;
+  if (durableContents.newest &&
+      (!hotContents.newest || durableContents.newest->generation > hotContents.newest->generation)) {
+    newest = &durableContents.newest;
+  }
+  if (!*newest) {
+    result.fault = !hotContents.error.empty()       ? hotContents.error
+                   : !durableContents.error.empty() ? durableContents.error
+                                                    : "no intact record";
+  } else if (Expected<StoreRecord> decoded = decodeRecord((*newest)->payload); !decoded) {
+    result.fault = decoded.error();
+  } else {
+    result.record = std::move(*decoded);
+    result.generation = (*newest)->generation;
+  }
+  return result;
+}
+
+Expected<StoreRecord> SlotFileStore::peek(const std::filesystem::path& folder,
+                                          std::string_view name) {
+  SlotFile hot(folder / (std::string(name) + ".slots"), false);
+  SlotFile durable(folder / (std::string(name) + ".ckpt"), true);
+  NewestRecord newest = readNewest(hot, durable);
+  if (!newest.fault.empty()) return Failure{newest.fault};
+  return newest.record ? std::move(*newest.record) : StoreRecord{};
+}
+
 std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& folder,
                                                    std::string_view name, std::string& notice) {
   std::unique_ptr<SlotFileStore> store(new SlotFileStore(folder, std::string(name)));
@@ -202,25 +234,11 @@ std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& 
     return store;
   }
 
-  SlotFile::Contents hot = store->hot_.read();
-  SlotFile::Contents durable = store->durable_.read();
-  if (!hot.exists && !durable.exists) return store;
-
-  const std::optional<SlotFile::Record>* newest = &hot.newest;
-  if (durable.newest && (!hot.newest || durable.newest->generation > hot.newest->generation)) {
-    newest = &durable.newest;
-  }
-
-  std::string fault;
-  if (!*newest) {
-    fault = !hot.error.empty()       ? hot.error
-            : !durable.error.empty() ? durable.error
-                                     : "no intact record";
-  } else if (Expected<StoreRecord> decoded = decodeRecord((*newest)->payload); !decoded) {
-    fault = decoded.error();
-  } else {
-    store->record_ = std::move(*decoded);
-    store->generation_ = (*newest)->generation;
+  NewestRecord newest = readNewest(store->hot_, store->durable_);
+  std::string fault = newest.fault;
+  if (newest.record) {
+    store->record_ = std::move(*newest.record);
+    store->generation_ = newest.generation;
   }
   if (!fault.empty()) notice = store->setAside(fault);
   return store;

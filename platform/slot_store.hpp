@@ -49,6 +49,14 @@ class SlotFile {
   uint64_t generation_[2] = {0, 0};
 };
 
+// The newest intact record of a store's two files, or what stood in its way.
+struct NewestRecord {
+  std::optional<StoreRecord> record;  // none when neither file exists
+  uint64_t generation = 0;
+  std::string fault;
+};
+NewestRecord readNewest(SlotFile& hot, SlotFile& durable);
+
 // The progress store on disk. Each save writes the whole record into the hot slot file without
 // a sync, so that a kill at any instant leaves the old or the new record; a checkpoint at the
 // end of each frame that saved writes the newest record into the durable slot file and syncs
@@ -60,6 +68,8 @@ class SlotFileStore final : public ProgressStore {
   static std::unique_ptr<SlotFileStore> open(const std::filesystem::path& folder,
                                              std::string_view name, std::string& notice);
   ~SlotFileStore();
+  // The newest record as it stands on disk, read without changing anything.
+  static Expected<StoreRecord> peek(const std::filesystem::path& folder, std::string_view name);
 
   StoreRecord& record() override { return record_; }
   void save() override;

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_platform.hpp"
 
+#include "core/game_root.hpp"
 #include "core/number_text.hpp"
 
 namespace zarvella {
@@ -129,21 +130,57 @@ void HeadlessPlatform::selectUnit(std::string_view unit) {
   record("ad unit " + std::string(unit));
 }
 
+// The simulated network answers a banner request 100 ms later; an interstitial shows 500 ms after
+// its request and closes itself 3000 ms after that.
+constexpr double kBannerAnswerMs = 100;
+constexpr double kInterstitialShownMs = 500;
+constexpr double kInterstitialClosedMs = 3000;
+constexpr const char* kUnsupported = "the ad client is not supported on this device";
+
 std::optional<std::string> HeadlessPlatform::showBanner(BannerSize size, HorizontalAlign h,
                                                         VerticalAlign v) {
   record("ad banner " + std::string(sizeWord(size)) +
          (h == HorizontalAlign::Left ? " left" : " center") +
          (v == VerticalAlign::Top ? " top" : " bottom"));
+  if (!options_.adsSupported) return kUnsupported;
+  deliverAdEvent(options_.adFill ? AdEvent::Received : AdEvent::FailedToReceive, kBannerAnswerMs);
   return std::nullopt;
 }
 
 std::optional<std::string> HeadlessPlatform::removeBanner() {
   record("ad remove");
+  if (!options_.adsSupported) return kUnsupported;
   return std::nullopt;
 }
 
 void HeadlessPlatform::loadInterstitial(std::string_view unit, bool) {
   record("ad interstitial " + std::string(unit));
+  if (!options_.adsSupported) return;
+  if (!options_.adFill) return deliverAdEvent(AdEvent::FailedToReceive, kInterstitialShownMs);
+  deliverAdEvent(AdEvent::ScreenPresented, kInterstitialShownMs);
+  deliverAdEvent(AdEvent::ScreenDismissed, kInterstitialShownMs + kInterstitialClosedMs);
+}
+
+void HeadlessPlatform::deliverAdEvent(AdEvent event, double afterMs) {
+  timers_.start(afterMs, [this, event] {
+    record("ad event " + std::string(handlerName(adEventHandler(event))));
+    if (client_) client_->adEventArrived(event);
+  });
+}
+
+void HeadlessPlatform::pressKey(Key key) {
+  if (client_ && client_->keyPressed(key)) return;
+  record(key == Key::Back ? "key-default back" : "key-default other");
+  if (key == Key::Back) sendToBackground();
+}
+
+void HeadlessPlatform::sendToBackground() {
+  if (client_) client_->deactivated();
+  stores_.checkpointAll();
+}
+
+void HeadlessPlatform::bringToForeground() {
+  if (client_) client_->activated();
 }
 
 void HeadlessPlatform::create() {

@@ -23,6 +23,7 @@ struct HeadlessOptions {
   int framesPerSecond = 60;
   bool gamesSupported = true;
   bool adsSupported = true;
+  bool adFill = true;  // whether the simulated network delivers adverts
   double dotsPerInch = 160;
   double horizontalResolution = 720;
 };
@@ -58,7 +59,21 @@ class HeadlessPlatform final : SoundPlayer,
   explicit HeadlessPlatform(HeadlessOptions options);
 
   Platform& platform() { return platform_; }
-  void attach(FrameClient& client) { loop_.setClient(&client); }
+  void attach(FrameClient& client) {
+    client_ = &client;
+    loop_.setClient(&client);
+  }
+
+  // What the outside world does to the game, at the present virtual time.
+  void tap(double x, double y) { client_->tapped(x, y); }
+  void movePointer(double x, double y) { client_->pointerMoved(x, y); }
+  // A key press; one the game does not take gets the platform's default action, which for the
+  // back key sends the app to the background, as a phone's does.
+  void pressKey(Key key);
+  void sendToBackground();
+  void bringToForeground();
+  // A line of the runner's own in the trace.
+  void note(std::string text) { record(std::move(text)); }
 
   int64_t nowMicros() const { return now_; }
   int64_t nowMs() const { return now_ / 1000; }
@@ -108,10 +123,12 @@ class HeadlessPlatform final : SoundPlayer,
   void line(std::string_view text) override;
 
   void advanceTo(int64_t targetMicros);
+  void deliverAdEvent(AdEvent event, double afterMs);
   void record(std::string text);
   int64_t frameTime(int64_t index) const;
 
   HeadlessOptions options_;
+  FrameClient* client_ = nullptr;
   int64_t now_ = 0;
   int64_t frameIndex_ = 0;
   bool quit_ = false;
