@@ -2,10 +2,13 @@
 # Runs one scenario through zarvella-sim and checks its trace against the expectations:
 #   a plain line      must appear, after the line matched before it (whole-line match)
 #   ~ TEXT            a later line must contain TEXT
+#   & TEXT            the line matched last contains TEXT too
 #   ! TEXT            no line of the trace contains TEXT
 #   = N TEXT          exactly N lines contain TEXT
 #   exit N            the runner's exit code (0 when absent)
-#   args ...          options for zarvella-sim (before any other line)
+#   args ...          options for zarvella-sim
+#   before FILE       a script run first on the same data folder, its trace not checked
+# Scripts may hold "@repeat N" ... "@end" blocks, expanded here before the runner sees them.
 # Blank lines and lines starting with # are skipped.
 set -u
 sim=$1 script=$2 expect=$3
@@ -13,17 +16,29 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 args=()
 want_exit=0
+before=""
 while IFS= read -r line; do
   case "$line" in
     "args "*) read -r -a extra <<<"${line#args }"; args+=("${extra[@]}") ;;
     "exit "*) want_exit=${line#exit } ;;
+    "before "*) before=$(dirname "$script")/${line#before } ;;
   esac
 done <"$expect"
+
+expand() {
+  awk '/^@repeat [0-9]+$/ { times = $2; block = ""; inside = 1; next }
+       /^@end$/ { for (i = 0; i < times; i++) printf "%s", block; inside = 0; next }
+       inside { block = block $0 "\n"; next }
+       { print }' "$1"
+}
 # A scenario may name the data folder as DATA, to run twice on the same saves.
 for i in "${!args[@]}"; do [ "${args[$i]}" = DATA ] && args[$i]=$data; done
 
 trace=$(mktemp)
-"$sim" "${args[@]}" "$script" >"$trace" 2>"$trace.err"
+if [ -n "$before" ]; then
+  expand "$before" | "$sim" "${args[@]}" - >/dev/null 2>"$trace.err" || { echo "the script $before failed"; cat "$trace.err"; exit 1; }
+fi
+expand "$script" | "$sim" "${args[@]}" - >"$trace" 2>"$trace.err"
 code=$?
 status=0
 if [ "$code" != "$want_exit" ]; then
@@ -33,7 +48,7 @@ awk -v expectfile="$expect" '
   BEGIN {
     n = 0
     while ((getline line < expectfile) > 0) {
-      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit) /) continue
+      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit|before) /) continue
       want[++n] = line
     }
   }
@@ -45,6 +60,8 @@ awk -v expectfile="$expect" '
       if (substr(w, 1, 2) == "! ") {
         t = substr(w, 3)
         for (j = 1; j <= m; j++) if (index(got[j], t)) { print "unwanted line " j ": " got[j]; bad = 1 }
+      } else if (substr(w, 1, 2) == "& ") {
+        if (pos == 1 || !index(got[pos - 1], substr(w, 3))) { print "line " pos - 1 " lacks: " substr(w, 3); bad = 1 }
       } else if (substr(w, 1, 2) == "= ") {
         split(substr(w, 3), parts, " "); count = parts[1]; t = substr(w, 4 + length(count))
         c = 0; for (j = 1; j <= m; j++) if (index(got[j], t)) c++
