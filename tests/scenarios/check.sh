@@ -6,6 +6,7 @@
 #   ! TEXT            no line of the trace contains TEXT
 #   = N TEXT          exactly N lines contain TEXT
 #   exit N            the runner's exit code (0 when absent)
+#   stderr TEXT       the runner's standard error contains TEXT
 #   args ...          options for zarvella-sim
 #   before FILE       a script run first on the same data folder, its trace not checked
 # Scripts may hold "@repeat N" ... "@end" blocks, expanded here before the runner sees them.
@@ -44,11 +45,17 @@ status=0
 if [ "$code" != "$want_exit" ]; then
   echo "exit code $code, expected $want_exit"; cat "$trace.err"; status=1
 fi
+while IFS= read -r line; do
+  case "$line" in
+    "stderr "*) grep -qF -- "${line#stderr }" "$trace.err" ||
+      { echo "standard error lacks: ${line#stderr }"; cat "$trace.err"; status=1; } ;;
+  esac
+done <"$expect"
 awk -v expectfile="$expect" '
   BEGIN {
     n = 0
     while ((getline line < expectfile) > 0) {
-      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit|before) /) continue
+      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit|before|stderr) /) continue
       want[++n] = line
     }
   }
