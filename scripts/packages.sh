@@ -2,7 +2,7 @@
 BUILD_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  libcairo2-dev nlohmann-json3-dev fonts-dejavu-core
+  libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
 )
 
 # Installs the packages that are missing, as root (through sudo when not root).

@@ -51,21 +51,21 @@ void radiator_shell(const CarContext& c)
 {
     cairo_t* cr = c.cr;
     const CarGeometry& g = c.g;
-    const double x = g.length - 0.06;
-    const double low = g.frontBottom;
+    const double x = g.length - 0.1;
     const double high = g.nose.y + 0.02;
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0.0, x + 0.08, 0.0);
+    const double low = std::max(g.frontBottom, high - 0.62);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0.0, x + 0.12, 0.0);
     const bool brass = c.recipe.paint.secondOn != SecondColourUse::Fenders;
     const Colour metal = brass ? rgb(0xcfa648) : c.palette.chrome;
     add_stop(p, 0.0, darker(metal, 0.4));
     add_stop(p, 0.5, lighter(metal, 0.4));
     add_stop(p, 1.0, darker(metal, 0.2));
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, x, low, 0.075, high - low);
+    cairo_rectangle(cr, x, low, 0.12, high - low);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     set_colour(cr, metal);
-    cairo_rectangle(cr, x + 0.01, high, 0.04, 0.05);
+    cairo_rectangle(cr, x + 0.03, high, 0.05, 0.05);
     cairo_fill(cr);
 }
 

@@ -70,8 +70,15 @@ void draw_side_vents(const CarContext& c)
         const Corner scoop[] = {{behind_door + 0.05, mid - 0.12, 0.05}, {behind_door + 0.62, mid + 0.12, 0.08},
                                 {behind_door + 0.1, mid + 0.1, 0.06}};
         rounded_polygon_path(cr, scoop);
-        set_colour(cr, rgb(0x0d0e10), 0.9);
-        cairo_fill(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(behind_door, 0.0, behind_door + 0.62, 0.0);
+        add_stop(p, 0.0, rgb(0x050506), 0.95);
+        add_stop(p, 1.0, darker(c.palette.body, 0.6), 0.9);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set_colour(cr, lighter(c.palette.body, 0.45), 0.7);
+        cairo_set_line_width(cr, 1.5 * c.pixel);
+        cairo_stroke(cr);
         break;
     }
     case SideVents::Strakes: {
@@ -141,8 +148,8 @@ void draw_mirror(const CarContext& c)
     case Mirrors::Door: {
         const double x = g.windscreen_x(g.beltFront) - 0.07;
         const double y = g.beltFront;
-        const Corner head[] = {{x - 0.13, y + 0.03, 0.03}, {x + 0.06, y + 0.02, 0.01}, {x + 0.05, y + 0.14, 0.03},
-                               {x - 0.12, y + 0.13, 0.04}};
+        const Corner head[] = {{x - 0.1, y + 0.03, 0.025}, {x + 0.04, y + 0.02, 0.01}, {x + 0.035, y + 0.11, 0.025},
+                               {x - 0.09, y + 0.1, 0.03}};
         paint_shape(c, head, c.palette.body);
         break;
     }
@@ -186,20 +193,28 @@ void draw_rear_spare(const CarContext& c)
 {
     cairo_t* cr = c.cr;
     const CarGeometry& g = c.g;
-    const double r = g.wheelRadius * 0.95;
-    const double y = std::max(g.rearBottom + r * 0.9, g.tailTop.y * 0.55 + 0.1);
-    const Corner tyre[] = {{-0.24, y - r, 0.09}, {0.0, y - r, 0.03}, {0.0, y + r, 0.03}, {-0.24, y + r, 0.09}};
+    const double r = g.wheelRadius * 0.92;
+    const double y = std::max(g.rearBottom + r * 0.75, g.tailTop.y * 0.55 + 0.1);
+    const double depth = 0.2;
+    const Corner tyre[] = {{-depth, y - r, 0.12}, {0.02, y - r, 0.05}, {0.02, y + r, 0.05}, {-depth, y + r, 0.12}};
     rounded_polygon_path(cr, tyre);
-    cairo_pattern_t* p = cairo_pattern_create_linear(-0.24, 0.0, 0.0, 0.0);
-    add_stop(p, 0.0, rgb(0x2e3033));
-    add_stop(p, 0.5, rgb(0x17181a));
-    add_stop(p, 1.0, rgb(0x0e0f10));
+    cairo_pattern_t* p = cairo_pattern_create_linear(-depth, 0.0, 0.02, 0.0);
+    add_stop(p, 0.0, rgb(0x34363a));
+    add_stop(p, 0.35, rgb(0x1c1d20));
+    add_stop(p, 1.0, rgb(0x0c0d0e));
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    const Corner cover[] = {{-0.26, y - r * 0.8, 0.04}, {-0.2, y - r * 0.8, 0.02}, {-0.2, y + r * 0.8, 0.02},
-                            {-0.26, y + r * 0.8, 0.04}};
-    paint_shape(c, cover, c.palette.body);
+    set_colour(cr, rgb(0x060607), 0.8);
+    cairo_set_line_width(cr, 0.012);
+    for (double t = -0.8; t <= 0.81; t += 0.2) {
+        cairo_move_to(cr, -depth + 0.01, y + r * t);
+        cairo_line_to(cr, -depth + 0.06, y + r * t);
+    }
+    cairo_stroke(cr);
+    set_colour(cr, rgb(0x8d9298));
+    cairo_rectangle(cr, -0.02, y - 0.05, 0.05, 0.1);
+    cairo_fill(cr);
 }
 
 void draw_side_pipes(const CarContext& c)
@@ -220,6 +235,46 @@ void draw_side_pipes(const CarContext& c)
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void draw_side_step(const CarContext& c)
+{
+    if (!c.recipe.details.runningBoards || c.recipe.body.fenders == Fenders::Separate) return;
+    cairo_t* cr = c.cr;
+    const CarGeometry& g = c.g;
+    const double x0 = g.rearAxle + g.archRadius + 0.06;
+    const double x1 = g.frontAxle - g.archRadius - 0.06;
+    const Corner step[] = {{x0, g.sill - 0.09, 0.02}, {x1, g.sill - 0.09, 0.02}, {x1, g.sill - 0.03, 0.02},
+                           {x0, g.sill - 0.03, 0.02}};
+    rounded_polygon_path(cr, step);
+    set_colour(cr, rgb(0x1e2023));
+    cairo_fill(cr);
+    set_colour(cr, rgb(0x7d838a));
+    cairo_set_line_width(cr, 1.5 * c.pixel);
+    cairo_move_to(cr, x0, g.sill - 0.035);
+    cairo_line_to(cr, x1, g.sill - 0.035);
+    cairo_stroke(cr);
+}
+
+void draw_fender_skirt(const CarContext& c)
+{
+    if (!c.recipe.details.fenderSkirts || c.recipe.body.fenders == Fenders::Separate) return;
+    cairo_t* cr = c.cr;
+    const CarGeometry& g = c.g;
+    const double bottom = g.wheelRadius * 0.62;
+    cairo_save(cr);
+    clip_to_body(c);
+    cairo_rectangle(cr, g.rearAxle - g.archRadius - 0.1, bottom, 2 * g.archRadius + 0.2, g.height);
+    cairo_clip(cr);
+    cairo_arc(cr, g.rearAxle, g.wheelRadius, g.archRadius + 0.01, 0.0, 2 * std::numbers::pi);
+    cairo_clip(cr);
+    fill_with_paint(c, c.palette.body);
+    set_colour(cr, darker(c.palette.body, 0.6));
+    cairo_set_line_width(cr, 2.0 * c.pixel);
+    cairo_move_to(cr, g.rearAxle - g.archRadius, bottom + 0.01);
+    cairo_line_to(cr, g.rearAxle + g.archRadius, bottom + 0.01);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void draw_arch_flares(const CarContext& c)
@@ -268,6 +323,7 @@ void draw_race_number(const CarContext& c)
 
 void draw_extras(const CarContext& c)
 {
+    draw_fender_skirt(c);
     draw_side_vents(c);
     draw_bonnet_scoop(c);
     draw_spoiler(c);
@@ -275,6 +331,7 @@ void draw_extras(const CarContext& c)
     draw_roof_rack(c);
     if (c.recipe.details.spareWheel == SpareWheel::Rear) draw_rear_spare(c);
     draw_side_pipes(c);
+    draw_side_step(c);
     draw_arch_flares(c);
     draw_race_number(c);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -65,11 +66,11 @@ void draw_running_board(const CarContext& c, double from, double to)
 void draw_side_spare(const CarContext& c)
 {
     const double r = c.g.wheelRadius;
-    const double x = c.g.frontAxle - r * 2.3;
+    const double x = c.g.frontAxle - r * 1.8;
     const double y = c.g.sill + r * 0.95;
-    draw_wheel(c.cr, x, y, r * 0.92, c.recipe.wheels, c.pixel);
+    draw_wheel(c.cr, x, y, r * 0.85, c.recipe.wheels, c.pixel);
     cairo_new_path(c.cr);
-    cairo_arc(c.cr, x, y, r * 0.92 * c.recipe.wheels.rimSize * 1.1, 0.0, 2 * std::numbers::pi);
+    cairo_arc(c.cr, x, y, r * 0.85 * c.recipe.wheels.rimSize * 1.1, 0.0, 2 * std::numbers::pi);
     cairo_save(c.cr);
     cairo_clip_preserve(c.cr);
     fill_with_paint(c, c.palette.fender);
@@ -88,9 +89,9 @@ void draw_separate_fenders(const CarContext& c)
     if (c.recipe.details.runningBoards) {
         draw_running_board(c, c.g.rearAxle + outer * 1.4, c.g.frontAxle - outer * 1.4);
     }
+    if (c.recipe.details.spareWheel == SpareWheel::Side) draw_side_spare(c);
     draw_fender(c, c.g.frontAxle, 1.0);
     draw_fender(c, c.g.rearAxle, -1.0);
-    if (c.recipe.details.spareWheel == SpareWheel::Side) draw_side_spare(c);
 }
 
 }  // namespace zarvella::art

@@ -37,10 +37,10 @@ void add_cabin(CarGeometry& g, const CarRecipe& recipe, double rd)
         g.outline.push_back({g.deck.x, g.deck.y + 0.015, 0.05 + 0.15 * rd});
     }
     if (line == RoofLine::Fastback) {
-        g.outline.push_back(lifted_midpoint(g.tailTop, g.roofRear, 0.02 + 0.06 * rd, 1.2));
+        g.outline.push_back(lifted_midpoint(g.tailTop, g.roofRear, 0.02 + 0.11 * rd, 1.2));
     }
     if (line == RoofLine::Open) return;
-    const double camber = 0.015 + 0.03 * rd;
+    const double camber = 0.005 + 0.04 * rd;
     g.outline.push_back({g.roofRear.x, g.roofRear.y - camber, 0.08 + 0.85 * rd});
     if (g.roofFront.x - g.roofRear.x > 0.5) {
         g.outline.push_back({(g.roofRear.x + g.roofFront.x) / 2.0, g.height, 2.0});
@@ -48,12 +48,19 @@ void add_cabin(CarGeometry& g, const CarRecipe& recipe, double rd)
     g.outline.push_back({g.roofFront.x, g.roofFront.y - camber, 0.06 + 0.5 * rd});
 }
 
-void add_front_and_floor(CarGeometry& g, double rd)
+void add_front_and_floor(CarGeometry& g, const CarRecipe& recipe, double rd)
 {
     g.outline.push_back({g.cowl.x, g.cowl.y, 0.05 + 0.3 * rd});
     g.outline.push_back(lifted_midpoint(g.cowl, g.nose, 0.015 + 0.05 * rd, 1.5));
     g.outline.push_back({g.nose.x, g.nose.y, 0.04 + 0.45 * rd});
     g.outline.push_back({g.length - 0.05, g.frontBottom, 0.05 + 0.15 * rd});
+    if (recipe.body.fenders == Fenders::Separate) {
+        g.outline.push_back({g.frontAxle, g.frontBottom, 0.1});
+        g.outline.push_back({g.frontAxle - g.wheelRadius * 0.9, g.sill, 0.05});
+        g.outline.push_back({g.rearAxle + g.wheelRadius * 0.9, g.sill, 0.05});
+        g.outline.push_back({g.rearAxle, g.rearBottom, 0.1});
+        return;
+    }
     g.outline.push_back({g.frontAxle, g.sill, 0.03});
     g.outline.push_back({g.rearAxle, g.sill, 0.03});
 }
@@ -96,8 +103,13 @@ CarGeometry make_geometry(const CarRecipe& recipe)
     g.archRadius = g.wheelRadius * 1.06 + 0.025;
     g.sill = b.groundClearance;
     const bool separate = b.fenders == Fenders::Separate;
-    g.frontBottom = separate ? g.sill : g.sill + std::max(0.03, (g.wheelRadius * 0.85 - g.sill) * 0.55);
-    g.rearBottom = separate ? g.sill : g.sill + std::max(0.04, (g.wheelRadius * 0.9 - g.sill) * 0.6);
+    // With separate mudguards the body ends above the wheels fore and aft;
+    // only the part between the axles reaches down to the running boards.
+    const double r = g.wheelRadius;
+    g.frontBottom = separate ? std::max(g.sill, std::min(r * 2.0 + 0.03, b.noseHeight - 0.22))
+                             : g.sill + std::max(0.03, (r * 0.85 - g.sill) * 0.55);
+    g.rearBottom = separate ? std::max(g.sill, std::min(r * 1.9, b.tailHeight - 0.2))
+                            : g.sill + std::max(0.04, (r * 0.9 - g.sill) * 0.6);
     g.open = b.roofLine == RoofLine::Open;
     const double rake = std::tan(b.windscreenSlope * std::numbers::pi / 180.0);
     g.cowl = {b.length - b.bonnetLength, b.bonnetHeight};
@@ -109,11 +121,11 @@ CarGeometry make_geometry(const CarRecipe& recipe)
     g.nose = {b.length, b.noseHeight};
     g.beltFront = b.beltHeight;
     g.beltRear = b.beltHeight + 0.02;
-    if (recipe.style == BodyStyle::Vintage) g.frame = 0.08;
+    g.frame = std::min(recipe.style == BodyStyle::Vintage ? 0.08 : 0.065, (b.height - b.beltHeight) * 0.2);
     const double rd = b.roundness;
     add_tail(g, recipe, rd);
     add_cabin(g, recipe, rd);
-    add_front_and_floor(g, rd);
+    add_front_and_floor(g, recipe, rd);
     return g;
 }
 

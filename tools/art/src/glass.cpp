@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "car_parts.hpp"
@@ -11,11 +12,15 @@ void glass_region_path(const CarContext& c, const WindowLayout& layout)
 {
     const CarGeometry& g = c.g;
     const double top = g.height + 0.5;
-    const double pillar_lean = layout.rear - (g.rear_line_x(top) + c.recipe.body.cPillar);
+    // The rear edge of the glass follows the rear slope, but a nearly flat
+    // engine cover (mid-engined cars) would lay it down, so cap its lean.
+    const double rise = top - g.beltRear;
+    const double pillar_lean =
+        std::clamp(std::max(g.rear_line_x(g.beltRear), 0.04) - g.rear_line_x(top), -1.2 * rise, 1.2 * rise);
     const Point region[] = {{layout.rear, g.beltRear},
                             {layout.rear - pillar_lean, top},
-                            {g.windscreen_x(top), top},
-                            {layout.front, g.beltFront}};
+                            {g.windscreen_x(top) + 0.12, top},
+                            {layout.front + 0.12, g.beltFront}};
     polygon_path(c.cr, region);
 }
 
@@ -129,13 +134,19 @@ void draw_windscreen_frame(const CarContext& c)
     cairo_t* cr = c.cr;
     const CarGeometry& g = c.g;
     const double top = g.height;
-    const Point screen[] = {{g.cowl.x - 0.03, g.cowl.y}, {g.cowl.x + 0.03, g.cowl.y},
-                            {g.windscreen_x(top) + 0.03, top}, {g.windscreen_x(top) - 0.03, top}};
-    set_colour(cr, c.palette.glassTop, 0.55);
+    const double base = g.cowl.y + 0.02;
+    const Point screen[] = {{g.windscreen_x(base) - 0.09, base}, {g.windscreen_x(base) + 0.02, base},
+                            {g.windscreen_x(top) + 0.02, top}, {g.windscreen_x(top) - 0.09, top}};
+    set_colour(cr, c.palette.glassTop, 0.6);
     polygon_path(cr, screen);
-    cairo_fill_preserve(cr);
-    set_colour(cr, c.recipe.details.chromeTrim ? c.palette.chrome : c.palette.trim);
-    cairo_set_line_width(cr, 0.025);
+    cairo_fill(cr);
+    const bool chrome = c.recipe.details.chromeTrim;
+    set_colour(cr, chrome ? c.palette.chrome : c.palette.trim);
+    cairo_set_line_width(cr, 0.045);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, g.windscreen_x(base) - 0.02, base);
+    cairo_line_to(cr, g.windscreen_x(top) - 0.02, top);
+    cairo_line_to(cr, g.windscreen_x(top) - 0.14, top - 0.01);
     cairo_stroke(cr);
 }
 
@@ -163,8 +174,8 @@ void draw_cockpit(const CarContext& c)
     const double door_top = g.belt_y(seat_x);
     set_colour(cr, rgb(0x141619));
     cairo_new_path(cr);
-    cairo_arc(cr, seat_x, door_top + 0.2, 0.1, 0.0, 6.3);
-    cairo_rectangle(cr, seat_x - 0.1, door_top - 0.02, 0.2, 0.2);
+    cairo_arc(cr, seat_x, door_top + 0.15, 0.085, 0.0, 6.3);
+    cairo_rectangle(cr, seat_x - 0.085, door_top - 0.02, 0.17, 0.17);
     cairo_fill(cr);
     const double wheel_x = g.cowl.x - (g.cowl.x - seat_x) * 0.45;
     cairo_set_line_width(cr, 0.03);

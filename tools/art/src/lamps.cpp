@@ -166,7 +166,9 @@ void draw_rear_lamp(const CarContext& c)
     }
     case RearLamp::Rectangular: clipped_lamp(c, -0.02, top - 0.22, 0.2, top - 0.07, red, deep); break;
     case RearLamp::Slim: clipped_lamp(c, -0.02, top - 0.1, 0.42, top - 0.05, rgb(0xff4a45), deep); break;
-    case RearLamp::Vertical: clipped_lamp(c, -0.02, top - 0.5, 0.1, top - 0.04, red, deep); break;
+    case RearLamp::Vertical:
+        clipped_lamp(c, -0.02, top - std::min(0.5, (top - g.rearBottom) * 0.5), 0.1, top - 0.04, red, deep);
+        break;
     }
 }
 

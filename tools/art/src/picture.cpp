@@ -6,6 +6,7 @@
 
 #include "background.hpp"
 #include "car_parts.hpp"
+#include "png_file.hpp"
 
 namespace zarvella::art {
 
@@ -65,12 +66,7 @@ void write_car_picture(const CarRecipe& recipe, const std::filesystem::path& png
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     draw_car_picture(cr.get(), recipe);
-    cairo_surface_flush(surface.get());
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), png_path.string().c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(png_path.string() + ": cannot write the picture (" +
-                                 cairo_status_to_string(status) + ")");
-    }
+    write_png(surface.get(), png_path);
 }
 
 }  // namespace zarvella::art

@@ -53,7 +53,9 @@ void check_cabin_fits(const FieldReader& r, const BodyShape& b)
         }
         return;
     }
-    const double rear_room = b.roofLine == RoofLine::Notchback ? b.bootLength + 0.05 : 0.0;
+    // A rear window may lean forward (as on a Ford Anglia), so the roof can
+    // end a little behind the top of the boot.
+    const double rear_room = b.roofLine == RoofLine::Notchback ? std::max(0.1, b.bootLength - 0.4) : 0.0;
     if (screen_top - b.roofLength < rear_room) {
         r.fail("roofLength", "the roof does not fit: bonnetLength, windscreen slope, roofLength" +
                                  std::string(b.roofLine == RoofLine::Notchback ? " and bootLength" : "") +

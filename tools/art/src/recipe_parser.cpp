@@ -102,6 +102,7 @@ WheelLook read_wheels(FieldReader& entry)
     w.rimSize = r.number_or("rimSize", 0.3, 0.9, 0.62);
     w.rimColour = r.colour_or("rimColour", Colour{0.80, 0.81, 0.83});
     w.whitewall = r.flag_or("whitewall", false);
+    w.tread = r.flag_or("tread", false);
     w.spokes = r.integer_or("spokes", 3, 40, default_spokes(w.rim));
     r.finish();
     return w;
@@ -143,6 +144,7 @@ Details read_details(FieldReader& entry)
     d.woodPanels = r.flag_or("woodPanels", false);
     d.sidePipes = r.flag_or("sidePipes", false);
     d.archFlares = r.flag_or("archFlares", false);
+    d.fenderSkirts = r.flag_or("fenderSkirts", false);
     d.spoiler = r.choice_or("spoiler", spoiler_choices(), Spoiler::None);
     d.sideVents = r.choice_or("sideVents", side_vent_choices(), SideVents::None);
     d.spareWheel = r.choice_or("spareWheel", spare_wheel_choices(), SpareWheel::None);

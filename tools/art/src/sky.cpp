@@ -31,12 +31,11 @@ void draw_cloud(cairo_t* cr, double x, double y, double size, Colour colour, dou
     cairo_new_path(cr);
     for (int i = 0; i < 6; ++i) {
         const double dx = rng.between(-1.6, 1.6) * size;
-        const double dy = rng.between(-0.35, 0.15) * size;
+        const double dy = rng.between(-0.45, 0.05) * size * (1.0 - std::abs(dx) / (size * 2.2));
         const double r = size * rng.between(0.45, 0.8) * (1.0 - std::abs(dx) / (size * 3.0));
         cairo_new_sub_path(cr);
         cairo_arc(cr, x + dx, y + dy, r, 0, 2 * std::numbers::pi);
     }
-    cairo_rectangle(cr, x - size * 1.8, y, size * 3.6, size * 0.35);
     set_colour(cr, colour, alpha);
     cairo_fill(cr);
 }

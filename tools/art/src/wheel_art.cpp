@@ -39,29 +39,6 @@ void metal_fill(const Wheel& w, Colour base, double radius)
     cairo_pattern_destroy(p);
 }
 
-void draw_tyre(const Wheel& w)
-{
-    cairo_t* cr = w.cr;
-    cairo_pattern_t* p = cairo_pattern_create_radial(w.x, w.y, w.rim, w.x, w.y, w.r);
-    add_stop(p, 0.0, rgb(0x34363a));
-    add_stop(p, 0.25, rgb(0x1c1d20));
-    add_stop(p, 0.85, rgb(0x141517));
-    add_stop(p, 1.0, rgb(0x26272a));
-    cairo_set_source(cr, p);
-    disc(cr, w.x, w.y, w.r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    if (w.look.whitewall) {
-        const double outer = w.rim + (w.r - w.rim) * 0.62;
-        set_colour(cr, rgb(0xf1eee6));
-        disc(cr, w.x, w.y, outer);
-        disc(cr, w.x, w.y, w.rim * 1.07);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    }
-}
-
 void draw_barrel(const Wheel& w)
 {
     cairo_t* cr = w.cr;
@@ -100,6 +77,38 @@ void spoke_band(const Wheel& w, double angle, double inner, double outer, double
     at(outer, outer_w / 2);
     at(inner, inner_w / 2);
     cairo_close_path(w.cr);
+}
+
+void draw_tyre(const Wheel& w)
+{
+    cairo_t* cr = w.cr;
+    cairo_pattern_t* p = cairo_pattern_create_radial(w.x, w.y, w.rim, w.x, w.y, w.r);
+    add_stop(p, 0.0, rgb(0x34363a));
+    add_stop(p, 0.25, rgb(0x1c1d20));
+    add_stop(p, 0.85, rgb(0x141517));
+    add_stop(p, 1.0, rgb(0x26272a));
+    cairo_set_source(cr, p);
+    disc(cr, w.x, w.y, w.r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (w.look.tread) {
+        set_colour(cr, rgb(0x0c0c0d));
+        const int blocks = 28;
+        for (int i = 0; i < blocks; ++i) {
+            const double a = kTurn * i / blocks;
+            spoke_band(w, a, w.r * 0.93, w.r * 1.015, w.r * 0.09, w.r * 0.1);
+        }
+        cairo_fill(cr);
+    }
+    if (w.look.whitewall) {
+        const double wall = w.r - w.rim;
+        set_colour(cr, rgb(0xf1eee6));
+        disc(cr, w.x, w.y, w.rim + wall * 0.62);
+        disc(cr, w.x, w.y, w.rim + wall * 0.22);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
 }
 
 void draw_spoked_face(const Wheel& w, double inner_w, double outer_w)

@@ -30,7 +30,7 @@ WindowLayout window_layout(const CarContext& c)
         layout.rear = g.deck.x;
         return layout;
     }
-    layout.rear = std::min(g.rear_line_x(g.beltRear) + c.recipe.body.cPillar, layout.front - 0.2);
+    layout.rear = std::min(std::max(g.rear_line_x(g.beltRear), 0.04) + c.recipe.body.cPillar, layout.front - 0.2);
     const double span = layout.front - layout.rear;
     for (double share : pillar_shares(c.recipe.body.sideWindows, c.recipe.body.doors)) {
         layout.pillars.push_back(layout.front - span * share);

@@ -64,6 +64,7 @@ struct WheelLook {
     RimStyle rim = RimStyle::Spokes;
     Colour rimColour;
     bool whitewall = false;
+    bool tread = false;            // chunky off-road tread blocks
     int spokes = 5;
 };
 
@@ -88,6 +89,7 @@ struct Details {
     bool woodPanels = false;
     bool sidePipes = false;
     bool archFlares = false;
+    bool fenderSkirts = false;     // panels over the top of the rear wheels
     Spoiler spoiler = Spoiler::None;
     SideVents sideVents = SideVents::None;
     SpareWheel spareWheel = SpareWheel::None;

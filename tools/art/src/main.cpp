@@ -1,0 +1,11 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "zarvella/art/cli.hpp"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return zarvella::art::run_cli(args, std::cout, std::cerr);
+}
