@@ -1,0 +1,42 @@
+// zarvella-content: checks a content folder, and draws the contact sheet of its car pictures.
+
+#include <iostream>
+#include <string>
+
+#include "tools/content/content_check.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zarvella-content check [CONTENT_DIR]\n"
+    "       zarvella-content sheet OUT.png [CONTENT_DIR]\n";
+
+int report(const std::vector<std::string>& faults) {
+  for (const std::string& fault : faults) std::cerr << fault << "\n";
+  return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string command = argc > 1 ? argv[1] : "";
+  if (command == "check" && argc <= 3) {
+    std::string folder = argc == 3 ? argv[2] : ZARVELLA_CONTENT_DIR;
+    std::vector<std::string> faults = zarvella::checkContentFolder(folder);
+    if (faults.empty()) std::cout << folder << ": the content is sound\n";
+    if (!faults.empty()) std::cerr << faults.size() << " faults in " << folder << ":\n";
+    return report(faults);
+  }
+  if (command == "sheet" && (argc == 3 || argc == 4)) {
+    std::string folder = argc == 4 ? argv[3] : ZARVELLA_CONTENT_DIR;
+    int result = report(zarvella::drawContactSheet(folder, argv[2]));
+    if (result == 0) std::cout << "wrote " << argv[2] << "\n";
+    return result;
+  }
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  std::cerr << kUsage;
+  return 2;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# zarvella-content check passes the shipped content and names the fault of a broken copy.
+set -u
+tool=$1 content=$2
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+status=0
+
+"$tool" check "$content" >/dev/null || { echo "the shipped content fails the check"; status=1; }
+
+expect_fault() {  # what, expected message; the copy is broken already
+  local out
+  out=$("$tool" check "$copy/content" 2>&1)
+  local code=$?
+  if [ $code -ne 1 ] || ! grep -qF -- "$2" <<<"$out"; then
+    echo "$1: exit $code, wanted 1 and \"$2\"; got:"; echo "$out"; status=1
+  fi
+}
+
+fresh() { rm -rf "$copy/content"; cp -r "$content" "$copy/content"; }
+
+fresh
+# Line 12 is question 10: give it a hint of 5 characters.
+awk -F'\t' -v OFS='\t' 'NR == 12 { $7 = "Short" } { print }' "$content/bank/questions.tsv" >"$copy/content/bank/questions.tsv"
+expect_fault "a short hint" "content/bank/questions.tsv:12: question 10, field 'hint': 5 characters; it takes 34 to 200"
+
+fresh
+sed -i 's/^  text1 text/  text1 textfield/' "$copy/content/layout/game.layout"
+expect_fault "an unknown kind" "content/layout/game.layout:19: field 'kind': unknown kind 'textfield'"
+
+fresh
+sed -i '0,/"style": "[a-z]*"/s//"style": "spaceship"/' "$copy/content/art/cars.json"
+expect_fault "an unknown body style" "style"
+
+exit $status
