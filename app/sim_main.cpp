@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zarvella-sim [--data DIR] [--seed N] [--fps N] [--games yes|no] [--ads yes|no]\n"
-    "                    [--ad-fill yes|no] [--dpi D] [--width PX] [--content DIR] [SCRIPT|-]\n";
+    "                    [--ad-fill yes|no] [--dpi D] [--width PX] [--content DIR] [--assets DIR]\n"
+    "                    [SCRIPT|-]\n";
 
 int usage(const std::string& why) {
   std::cerr << "zarvella-sim: " << why << "\n" << kUsage;
@@ -44,6 +45,7 @@ struct TemporaryFolder {
 int main(int argc, char** argv) {
   zarvella::HeadlessOptions options;
   options.contentFolder = ZARVELLA_CONTENT_DIR;
+  std::filesystem::path assets = ZARVELLA_ASSETS_DIR;
   std::string script = "-";
   bool scriptGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       options.dataFolder = value;
     } else if (option == "--content") {
       options.contentFolder = value;
+    } else if (option == "--assets") {
+      assets = value;
     } else if (option == "--seed") {
       auto seed = zarvella::parseWhole(value, 0, 999'999'999'999'999'999);
       ok = seed.has_value();
@@ -94,6 +98,9 @@ int main(int argc, char** argv) {
     }
     if (!ok) return usage("bad value for " + option + ": " + value);
   }
+
+  // The rendered sounds' lengths tell when a playback ends, as a real player would.
+  options.soundLengthsMs = zarvella::readSoundLengths(assets / "lengths.txt");
 
   TemporaryFolder temporary;
   if (options.dataFolder.empty()) {

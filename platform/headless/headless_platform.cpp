@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.hpp"
 
+#include <fstream>
+
 #include "core/game_root.hpp"
 #include "core/number_text.hpp"
 
@@ -21,6 +23,17 @@ std::string_view sizeWord(BannerSize size) {
 
 }  // namespace
 
+std::map<std::string, double> readSoundLengths(const std::filesystem::path& file) {
+  std::map<std::string, double> lengths;
+  std::ifstream in(file);
+  std::string name;
+  std::string length;
+  while (in >> name >> length) {
+    if (std::optional<double> ms = parseReal(length); ms && *ms > 0) lengths[name] = *ms;
+  }
+  return lengths;
+}
+
 double SeededRandom::next() {
   if (!queued_.empty()) {
     double value = queued_.front();
@@ -41,6 +54,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
       stores_(options_.dataFolder),
       content_(options_.contentFolder),
       loop_(timers_, tweens_, stores_),
+      leaderboards_(options_.dataFolder / "leaderboards.txt"),
       platform_{timers_, tweens_, random_, stores_, *this, content_,
                 *this,   *this,   *this,   *this,   *this, *this} {
   if (options_.framesPerSecond < 1) options_.framesPerSecond = 60;
@@ -85,8 +99,20 @@ void HeadlessPlatform::record(std::string text) {
 PlaybackId HeadlessPlatform::play(std::string_view asset, double startMs) {
   record("sound " + std::string(asset));
   PlaybackId id = nextPlayback_++;
-  playbacks_[id] = {std::string(asset), now_, startMs};
+  playbacks_[id] = {std::string(asset), now_, startMs, nullptr};
+  auto length = options_.soundLengthsMs.find(std::string(asset));
+  if (length != options_.soundLengthsMs.end()) {
+    timers_.start(std::max(0.0, length->second - startMs), [this, id] { endPlayback(id); });
+  }
   return id;
+}
+
+void HeadlessPlatform::endPlayback(PlaybackId playback) {
+  auto found = playbacks_.find(playback);
+  if (found == playbacks_.end()) return;  // stopped before its end: it reports nothing
+  std::function<void()> onEnd = std::move(found->second.onEnd);
+  playbacks_.erase(found);
+  if (onEnd) onEnd();
 }
 
 void HeadlessPlatform::stop(PlaybackId playback) {
@@ -102,7 +128,10 @@ double HeadlessPlatform::positionMs(PlaybackId playback) {
   return found->second.startMs + double(now_ - found->second.startedAt) / 1000.0;
 }
 
-void HeadlessPlatform::onEnd(PlaybackId, std::function<void()>) {}
+void HeadlessPlatform::onEnd(PlaybackId playback, std::function<void()> action) {
+  auto found = playbacks_.find(playback);
+  if (found != playbacks_.end()) found->second.onEnd = std::move(action);
+}
 
 void HeadlessPlatform::stopAll() {
   record("sound-stopall");
@@ -193,6 +222,7 @@ void HeadlessPlatform::signIn() {
 
 void HeadlessPlatform::submitScore(std::string_view leaderboard, double value) {
   record("games submit " + std::string(leaderboard) + " " + formatNumber(value));
+  leaderboards_.submit(std::string(leaderboard), value, nowMs());
 }
 
 void HeadlessPlatform::showLeaderboards() {

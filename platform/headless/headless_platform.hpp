@@ -9,6 +9,7 @@
 
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
+#include "platform/local_leaderboards.hpp"
 #include "platform/platform.hpp"
 #include "platform/slot_store.hpp"
 #include "platform/timer_queue.hpp"
@@ -26,7 +27,13 @@ struct HeadlessOptions {
   bool adFill = true;  // whether the simulated network delivers adverts
   double dotsPerInch = 160;
   double horizontalResolution = 720;
+  // How long each sound plays, in milliseconds, so that a playback can report its end; a sound
+  // not listed plays on until it is stopped.
+  std::map<std::string, double> soundLengthsMs;
 };
+
+// Reads the lengths the sound renderer wrote ("NAME LENGTH_MS" a line); empty when absent.
+std::map<std::string, double> readSoundLengths(const std::filesystem::path& file);
 
 // One happening seen from outside the game, at its virtual time.
 struct TraceLine {
@@ -86,6 +93,7 @@ class HeadlessPlatform final : SoundPlayer,
   void clearTrace() { trace_.clear(); }
   bool quitRequested() const { return quit_; }
   FileProgressStores& stores() { return stores_; }
+  const LocalLeaderboards& leaderboards() const { return leaderboards_; }
   int64_t frameCount() const { return frameIndex_; }
 
  private:
@@ -143,9 +151,12 @@ class HeadlessPlatform final : SoundPlayer,
     std::string asset;
     int64_t startedAt;
     double startMs;
+    std::function<void()> onEnd;
   };
+  void endPlayback(PlaybackId playback);
   std::map<PlaybackId, Playback> playbacks_;
   PlaybackId nextPlayback_ = 1;
+  LocalLeaderboards leaderboards_;
   Platform platform_;
 };
 

@@ -9,6 +9,7 @@
 #   stderr TEXT       the runner's standard error contains TEXT
 #   args ...          options for zarvella-sim
 #   before FILE       a script run first on the same data folder, its trace not checked
+#   script FILE       the script to run, when it is not the one named beside this file
 # Scripts may hold "@repeat N" ... "@end" blocks, expanded here before the runner sees them.
 # Blank lines and lines starting with # are skipped.
 set -u
@@ -23,6 +24,7 @@ while IFS= read -r line; do
     "args "*) read -r -a extra <<<"${line#args }"; args+=("${extra[@]}") ;;
     "exit "*) want_exit=${line#exit } ;;
     "before "*) before=$(dirname "$script")/${line#before } ;;
+    "script "*) script=$(dirname "$script")/${line#script } ;;
   esac
 done <"$expect"
 
@@ -55,7 +57,7 @@ awk -v expectfile="$expect" '
   BEGIN {
     n = 0
     while ((getline line < expectfile) > 0) {
-      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit|before|stderr) /) continue
+      if (line == "" || substr(line, 1, 1) == "#" || line ~ /^(args|exit|before|stderr|script) /) continue
       want[++n] = line
     }
   }
