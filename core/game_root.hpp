@@ -185,6 +185,7 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void showAdBackbutton();
   void preloadInterstitialAd();
   void destroyAd();
+  void showSizedBanner(const std::string& unit, HorizontalAlign align);
 
   // ---- Leaderboards, links, shares (services/sharing.cpp)
   void startGamesService();

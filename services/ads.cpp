@@ -25,20 +25,18 @@ static BannerSize bannerFor(double width, double scale) {
   return width < kLeaderboardWidth * scale ? BannerSize::Phone : BannerSize::Leaderboard;
 }
 
-void GameRoot::showAdInterfaces() {
-  platform_.ads.selectUnit(settings_.INTERFACES_ID);
+void GameRoot::showSizedBanner(const std::string& unit, HorizontalAlign align) {
+  platform_.ads.selectUnit(unit);
   if (!platform_.ads.supported()) return;
   log("Smart Created");
   platform_.ads.showBanner(bannerFor(platform_.system.horizontalResolution(), adScaleFactor),
-                           HorizontalAlign::Left, VerticalAlign::Top);
+                           align, VerticalAlign::Top);
 }
 
+void GameRoot::showAdInterfaces() { showSizedBanner(settings_.INTERFACES_ID, HorizontalAlign::Left); }
+
 void GameRoot::showAdInterfaces2() {
-  platform_.ads.selectUnit(settings_.INTERFACES2_ID);
-  if (!platform_.ads.supported()) return;
-  log("Smart Created");
-  platform_.ads.showBanner(bannerFor(platform_.system.horizontalResolution(), adScaleFactor),
-                           HorizontalAlign::Center, VerticalAlign::Top);
+  showSizedBanner(settings_.INTERFACES2_ID, HorizontalAlign::Center);
 }
 
 void GameRoot::showAdBackbutton() {
