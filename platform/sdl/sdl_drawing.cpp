@@ -1,0 +1,149 @@
+// Drawing the element tree: pictures by name from the assets folder, texts in the DejaVu fonts.
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "core/game_root.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr float kStageWidth = 800;
+constexpr float kStageHeight = 1280;
+constexpr int kMostLoadsPerFrame = 24;  // pictures arrive over the first frames, not before the first
+constexpr size_t kMostTexts = 600;
+
+SDL_Color colourOf(const std::string& hex, float alpha) {
+  unsigned value = 0xffffff;
+  if (hex.size() == 7) std::sscanf(hex.c_str() + 1, "%06x", &value);
+  return {Uint8(value >> 16), Uint8(value >> 8), Uint8(value), Uint8(255 * alpha)};
+}
+
+}  // namespace
+
+TTF_Font* SdlPlatform::font(int size, bool bold) {
+  auto key = std::make_pair(size, bold);
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  std::string file = std::string(ZARVELLA_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+  TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
+  if (!opened) line("font " + file + " cannot be opened: " + TTF_GetError());
+  fonts_[key] = opened;
+  return opened;
+}
+
+SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
+  char name[160];
+  std::snprintf(name, sizeof name, "%s-%03d", art.c_str(), number);
+  Picture& entry = pictures_[name];
+  if (entry.tried || loadsThisFrame_ >= kMostLoadsPerFrame) return entry.texture;
+  entry.tried = true;
+  ++loadsThisFrame_;
+  // A publisher's photograph may stand in for a drawn picture, as PNG or JPEG.
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+    std::filesystem::path file = options_.assetsFolder / (std::string(name) + extension);
+    if (!std::filesystem::exists(file)) continue;
+    entry.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (entry.texture) return entry.texture;
+  }
+  line(std::string("picture ") + name + " is missing from " + options_.assetsFolder.string());
+  return nullptr;
+}
+
+void SdlPlatform::draw(GameRoot& game) {
+  loadsThisFrame_ = 0;
+  SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
+  SDL_RenderClear(renderer_);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The laid-out stage fills the window in both directions.
+  SDL_RenderSetScale(renderer_, width / kStageWidth, height / kStageHeight);
+  for (const auto& root : game.stageRoots()) drawElement(*root, 0, 0, 1);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  drawOverlays();
+  SDL_RenderPresent(renderer_);
+  if (!firstFrameDrawn_) {
+    firstFrameDrawn_ = true;
+    line("first frame drawn " + std::to_string(SDL_GetTicks64() - started_) + " ms after start");
+  }
+}
+
+void SdlPlatform::drawElement(const Element& element, float x, float y, float alpha) {
+  if (!element.visible) return;
+  x += float(element.x);
+  y += float(element.y);
+  alpha *= float(element.alpha);
+  if (element.kind() == ElementKind::TextField) {
+    drawText(element, x, y, alpha);
+  } else if (!element.art.empty()) {
+    if (SDL_Texture* texture = picture(element.art, element.picture())) {
+      SDL_FRect box{x, y, float(element.width), float(element.height)};
+      if (box.w <= 0 || box.h <= 0) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        box.w = float(w);
+        box.h = float(h);
+      }
+      SDL_SetTextureAlphaMod(texture, Uint8(255 * alpha));
+      SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+    }
+  }
+  for (const auto& child : element.children()) drawElement(*child, x, y, alpha);
+}
+
+void SdlPlatform::drawText(const Element& element, float x, float y, float alpha) {
+  if (element.text().empty() || element.width <= 0) return;
+  const TextStyle& style = element.style;
+  TextKey key{element.text(), int(style.fontSize + 0.5), style.bold, style.color, style.align,
+              int(element.width)};
+  auto found = texts_.find(key);
+  if (found == texts_.end()) {
+    if (texts_.size() > kMostTexts) {
+      for (auto& [old, texture] : texts_) SDL_DestroyTexture(texture);
+      texts_.clear();
+    }
+    TTF_Font* face = font(key.size, key.bold);
+    if (!face) return;
+    TTF_SetFontWrappedAlign(face, style.align == "center" ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, element.text().c_str(),
+                                                          colourOf(style.color, 1), key.width);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    found = texts_.emplace(key, texture).first;
+  }
+  SDL_Texture* texture = found->second;
+  if (!texture) return;
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  float left = style.align == "center" ? x + (float(element.width) - float(w)) / 2
+               : style.align == "right" ? x + float(element.width) - float(w)
+                                        : x;
+  SDL_FRect box{left, y + (float(element.height) - float(h)) / 2, float(w), float(h)};
+  SDL_SetTextureAlphaMod(texture, Uint8(255 * alpha));
+  SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+}
+
+void SdlPlatform::drawLabel(const std::string& text, SDL_Rect box, int size, bool bold,
+                            SDL_Color colour) {
+  TTF_Font* face = font(size, bold);
+  if (!face || text.empty()) return;
+  TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), colour, box.w);
+  if (!surface) return;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Rect at{box.x + (box.w - surface->w) / 2, box.y + (box.h - surface->h) / 2, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) return;
+  SDL_RenderCopy(renderer_, texture, nullptr, &at);
+  SDL_DestroyTexture(texture);
+}
+
+}  // namespace zarvella

@@ -1,0 +1,223 @@
+#include "platform/sdl/sdl_platform.hpp"
+
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "core/game_root.hpp"
+
+extern char** environ;
+
+namespace zarvella {
+
+namespace {
+
+constexpr float kStageWidth = 800;
+constexpr float kStageHeight = 1280;
+constexpr uint32_t kFrameMs = 16;
+
+uint64_t randomSeed() {
+  std::random_device device;
+  return (uint64_t(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlOptions options)
+    : options_(std::move(options)),
+      random_(randomSeed()),
+      stores_(options_.dataFolder),
+      content_(options_.contentFolder),
+      loop_(timers_, tweens_, stores_),
+      leaderboards_(options_.dataFolder / "leaderboards.txt") {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    failure_ = std::string("no display: ") + SDL_GetError();
+    return;
+  }
+  TTF_Init();
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  window_ = SDL_CreateWindow("Zarvella", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.windowWidth, options_.windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    failure_ = std::string("no window: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    failure_ = std::string("no renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sound_ = std::make_unique<SdlSound>(options_.assetsFolder, timers_, static_cast<DebugLog&>(*this));
+  platform_.reset(new Platform{timers_, tweens_, random_, stores_, *this, content_, *sound_,
+                               *this, *this, *this, *this, *this});
+  if (!leaderboards_.notice().empty()) line(leaderboards_.notice());
+}
+
+SdlPlatform::~SdlPlatform() {
+  stores_.checkpointAll();
+  sound_.reset();
+  for (auto& [name, picture] : pictures_) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+  }
+  for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+int SdlPlatform::run(GameRoot& game) {
+  game_ = &game;
+  loop_.setClient(&game);
+  started_ = SDL_GetTicks64();
+  loop_.setNow(int64_t(started_) * 1000);
+  game.start();
+  while (running_) {
+    uint32_t frameStart = SDL_GetTicks();
+    loop_.setNow(int64_t(SDL_GetTicks64()) * 1000);
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event)) handle(event, game);
+    if (!running_) break;
+    sound_->deliverEnds();
+    loop_.runFrame(int64_t(SDL_GetTicks64()) * 1000);
+    if (!running_) break;
+    draw(game);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    uint32_t spent = SDL_GetTicks() - frameStart;
+    if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);  // where the display gives no vsync
+  }
+  stores_.checkpointAll();
+  return 0;
+}
+
+void SdlPlatform::handle(const SDL_Event& event, GameRoot& game) {
+  switch (event.type) {
+    case SDL_QUIT:
+      running_ = false;
+      return;
+    case SDL_MOUSEMOTION:
+      if (!interstitial_ && !leaderboardsShown_) {
+        SDL_FPoint at = toStage(event.motion.x, event.motion.y);
+        game.pointerMoved(at.x, at.y);
+      }
+      return;
+    case SDL_MOUSEBUTTONDOWN: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      if (overlayTakesTap(event.button.x, event.button.y)) return;
+      SDL_FPoint at = toStage(event.button.x, event.button.y);
+      game.tapped(at.x, at.y);
+      return;
+    }
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) return;
+      SDL_Keycode code = event.key.keysym.sym;
+      if (code == SDLK_F11) {
+        fullScreen_ = !fullScreen_;
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+      }
+      bool back = code == SDLK_ESCAPE || code == SDLK_AC_BACK;
+      if (game.keyPressed(back ? Key::Back : Key::Other) || !back) return;
+      // Nothing took the back key: like a phone's, it sends the app to the background.
+      SDL_MinimizeWindow(window_);
+      toBackground(game);
+      return;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        // Only minimising is the background: X11 hides and shows a new window once at start.
+        case SDL_WINDOWEVENT_MINIMIZED:
+          return toBackground(game);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          return toForeground(game);
+        default:
+          return;
+      }
+    default:
+      return;
+  }
+}
+
+void SdlPlatform::toBackground(GameRoot& game) {
+  if (background_) return;
+  background_ = true;
+  game.deactivated();
+  stores_.checkpointAll();
+}
+
+void SdlPlatform::toForeground(GameRoot& game) {
+  if (!background_) return;
+  background_ = false;
+  game.activated();
+}
+
+SDL_FPoint SdlPlatform::toStage(int x, int y) const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {x * kStageWidth / float(std::max(width, 1)), y * kStageHeight / float(std::max(height, 1))};
+}
+
+void SdlPlatform::setKeepAwake(bool keepAwake) {
+  keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+double SdlPlatform::dotsPerInch() {
+  float dpi = 0;
+  int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDisplayDPI(std::max(display, 0), &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi;
+  return 160;  // the display tells no density: the phone density the banner rule assumes
+}
+
+double SdlPlatform::horizontalResolution() {
+  int width = 0;
+  int height = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) return width;
+  return options_.windowWidth;
+}
+
+void SdlPlatform::open(std::string_view address, std::string_view) {
+  // The address is one argument of the opener, never a shell command line.
+  std::string target(address);
+  char opener[] = "xdg-open";
+  char* argv[] = {opener, target.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    line("the address cannot be opened here: " + target);
+  }
+}
+
+void SdlPlatform::signIn() { line("games service: signed in"); }
+
+void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
+  int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+  leaderboards_.submit(std::string(leaderboard), value, now);
+}
+
+void SdlPlatform::showLeaderboards() { leaderboardsShown_ = true; }
+
+void SdlPlatform::screenEntered(std::string_view) {}
+
+void SdlPlatform::line(std::string_view text) {
+  if (options_.debug) std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+}
+
+}  // namespace zarvella

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dir_content.hpp"
+#include "platform/frame_loop.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/local_leaderboards.hpp"
+#include "platform/platform.hpp"
+#include "platform/sdl/sdl_sound.hpp"
+#include "platform/slot_store.hpp"
+
+namespace zarvella {
+
+class GameRoot;
+
+struct SdlOptions {
+  std::filesystem::path contentFolder;
+  std::filesystem::path assetsFolder;
+  std::filesystem::path dataFolder;
+  bool debug = false;
+  int windowWidth = 450;
+  int windowHeight = 720;
+};
+
+// The desktop platform: one window that behaves like a phone screen. The stage is stretched to
+// the window in both directions; the mouse is the finger, Escape the back key, minimising the
+// window sends the app to the background.
+class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
+ public:
+  explicit SdlPlatform(SdlOptions options);
+  ~SdlPlatform();
+  bool ready() const { return window_ != nullptr; }
+  const std::string& failure() const { return failure_; }
+
+  Platform& platform() { return *platform_; }
+  // Runs the game until it quits or the window is closed.
+  int run(GameRoot& game);
+
+ private:
+  // SystemServices
+  void quit() override { running_ = false; }
+  void setKeepAwake(bool keepAwake) override;
+  double dotsPerInch() override;
+  double horizontalResolution() override;
+  bool gamesSupported() override { return true; }
+  // AddressOpener
+  void open(std::string_view address, std::string_view window) override;
+  // AdClient
+  bool supported() override { return true; }
+  void initialise(std::string_view unit) override;
+  void selectUnit(std::string_view unit) override { unit_ = unit; }
+  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h, VerticalAlign v) override;
+  std::optional<std::string> removeBanner() override;
+  void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
+  // GamesClient
+  void create() override {}
+  void signIn() override;
+  void submitScore(std::string_view leaderboard, double value) override;
+  void showLeaderboards() override;
+  // Display
+  void screenEntered(std::string_view name) override;
+  void pointerInputChanged(bool) override {}
+  // DebugLog
+  void line(std::string_view text) override;
+
+  void handle(const SDL_Event& event, GameRoot& game);
+  void toBackground(GameRoot& game);
+  void toForeground(GameRoot& game);
+  SDL_FPoint toStage(int x, int y) const;
+  void draw(GameRoot& game);
+  void drawElement(const Element& element, float x, float y, float alpha);
+  void drawText(const Element& element, float x, float y, float alpha);
+  void drawOverlays();
+  void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour);
+  SDL_Texture* picture(const std::string& art, int number);
+  TTF_Font* font(int size, bool bold);
+  void deliverAdEvent(AdEvent event, double afterMs);
+  bool overlayTakesTap(int x, int y);
+
+  SdlOptions options_;
+  std::string failure_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool running_ = true;
+  bool background_ = false;
+  bool fullScreen_ = false;
+  uint64_t started_ = 0;
+  bool firstFrameDrawn_ = false;
+  GameRoot* game_ = nullptr;
+
+  TimerQueue timers_;
+  TweenEngine tweens_;
+  SeededRandom random_;
+  FileProgressStores stores_;
+  DirContentSource content_;
+  FrameLoop loop_;
+  LocalLeaderboards leaderboards_;
+  std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<Platform> platform_;
+
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool tried = false;
+  };
+  std::map<std::string, Picture> pictures_;
+  int loadsThisFrame_ = 0;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct TextKey {
+    std::string text;
+    int size;
+    bool bold;
+    std::string colour;
+    std::string align;
+    int width;
+    bool operator<(const TextKey& other) const {
+      return std::tie(text, size, bold, colour, align, width) <
+             std::tie(other.text, other.size, other.bold, other.colour, other.align, other.width);
+    }
+  };
+  std::map<TextKey, SDL_Texture*> texts_;
+
+  // The simulated services' faces.
+  std::string unit_;
+  std::optional<BannerSize> banner_;
+  HorizontalAlign bannerH_ = HorizontalAlign::Left;
+  VerticalAlign bannerV_ = VerticalAlign::Top;
+  bool interstitial_ = false;
+  bool leaderboardsShown_ = false;
+};
+
+}  // namespace zarvella

@@ -1,0 +1,147 @@
+// The faces of the simulated ad network and games service: sample adverts drawn over the stage
+// in the window's pixels, an interstitial with a close button, the leaderboard display.
+
+#include <ctime>
+
+#include "core/game_root.hpp"
+#include "core/number_text.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kBannerAnswerMs = 100;
+constexpr double kInterstitialShownMs = 500;
+
+SDL_Point bannerPixels(BannerSize size) {
+  switch (size) {
+    case BannerSize::MediumRectangle:
+      return {300, 250};
+    case BannerSize::Leaderboard:
+      return {728, 90};
+    case BannerSize::Phone:
+      return {320, 50};
+  }
+  return {320, 50};
+}
+
+void fill(SDL_Renderer* renderer, SDL_Rect box, SDL_Color colour) {
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(renderer, &box);
+}
+
+void frame(SDL_Renderer* renderer, SDL_Rect box, SDL_Color colour) {
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+  for (int i = 0; i < 3; ++i) {
+    SDL_Rect edge{box.x + i, box.y + i, box.w - 2 * i, box.h - 2 * i};
+    SDL_RenderDrawRect(renderer, &edge);
+  }
+}
+
+SDL_Rect closeButton(int width) { return {width - 150, 16, 134, 52}; }
+
+std::string dateOf(int64_t ms) {
+  std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  char text[32] = "";
+  if (std::tm* local = std::localtime(&seconds)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local);
+  return text;
+}
+
+}  // namespace
+
+void SdlPlatform::initialise(std::string_view unit) { unit_ = unit; }
+
+void SdlPlatform::deliverAdEvent(AdEvent event, double afterMs) {
+  timers_.start(afterMs, [this, event] {
+    if (event == AdEvent::ScreenPresented) interstitial_ = true;
+    line("ad event " + std::string(handlerName(adEventHandler(event))));
+    if (game_) game_->adEventArrived(event);
+  });
+}
+
+std::optional<std::string> SdlPlatform::showBanner(BannerSize size, HorizontalAlign h,
+                                                   VerticalAlign v) {
+  // One banner at a time: a new request replaces the one shown once the network answers.
+  banner_ = size;
+  bannerH_ = h;
+  bannerV_ = v;
+  deliverAdEvent(AdEvent::Received, kBannerAnswerMs);
+  return std::nullopt;
+}
+
+std::optional<std::string> SdlPlatform::removeBanner() {
+  banner_.reset();
+  return std::nullopt;
+}
+
+void SdlPlatform::loadInterstitial(std::string_view, bool) {
+  deliverAdEvent(AdEvent::ScreenPresented, kInterstitialShownMs);
+}
+
+bool SdlPlatform::overlayTakesTap(int x, int y) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (interstitial_) {
+    SDL_Point at{x * std::max(1, int(horizontalResolution())) / std::max(width, 1), y};
+    SDL_Rect close = closeButton(int(horizontalResolution()));
+    if (SDL_PointInRect(&at, &close)) {
+      interstitial_ = false;
+      deliverAdEvent(AdEvent::ScreenDismissed, 0);
+    }
+    return true;
+  }
+  if (leaderboardsShown_) {
+    leaderboardsShown_ = false;
+    return true;
+  }
+  return false;
+}
+
+void SdlPlatform::drawOverlays() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Color white{255, 255, 255, 255};
+  double scale = dotsPerInch() / 160;
+  if (banner_) {
+    SDL_Point size = bannerPixels(*banner_);
+    int w = std::min(width, int(size.x * scale));
+    int h = std::min(height, int(size.y * scale));
+    SDL_Rect box{bannerH_ == HorizontalAlign::Left ? 0 : (width - w) / 2,
+                 bannerV_ == VerticalAlign::Top ? 0 : height - h, w, h};
+    fill(renderer_, box, {246, 246, 240, 250});
+    frame(renderer_, box, {230, 130, 20, 255});
+    std::string sizeText = *banner_ == BannerSize::Phone ? "phone banner"
+                                                          : std::to_string(size.x) + "x" + std::to_string(size.y);
+    drawLabel("SAMPLE ADVERT · " + sizeText + "\n" + unit_, box,
+              std::max(9, std::min(h / 4, w / 16)), true, {90, 60, 20, 255});
+  }
+  if (interstitial_) {
+    fill(renderer_, {0, 0, width, height}, {20, 24, 40, 245});
+    SDL_Rect card{width / 10, height / 5, width * 8 / 10, height * 3 / 5};
+    fill(renderer_, card, {250, 236, 200, 255});
+    frame(renderer_, card, {230, 130, 20, 255});
+    drawLabel("SAMPLE INTERSTITIAL ADVERT\n\nThe game goes on when you close it.", card,
+              std::max(14, width / 28), true, {70, 40, 10, 255});
+    SDL_Rect close = closeButton(width);
+    fill(renderer_, close, {200, 50, 40, 255});
+    drawLabel("CLOSE ✕", close, 22, true, white);
+  }
+  if (leaderboardsShown_) {
+    fill(renderer_, {0, 0, width, height}, {10, 16, 36, 235});
+    SDL_Rect card{width / 12, height / 8, width * 10 / 12, height * 6 / 8};
+    fill(renderer_, card, {26, 40, 84, 255});
+    frame(renderer_, card, {255, 200, 70, 255});
+    std::string text = "LEADERBOARDS\n\n";
+    for (const auto& [name, best] : leaderboards_.boards()) {
+      text += name + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) + ")\n\n";
+    }
+    if (leaderboards_.boards().empty()) text += "No scores yet: answer a question!\n\n";
+    text += "Tap anywhere to go back";
+    drawLabel(text, card, std::max(14, width / 26), true, white);
+  }
+}
+
+}  // namespace zarvella
