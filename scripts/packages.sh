@@ -3,7 +3,10 @@ BUILD_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 )
+# What the end-to-end test of the real window needs besides.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {
