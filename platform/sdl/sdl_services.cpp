@@ -116,7 +116,7 @@ void SdlPlatform::drawOverlays() {
     std::string sizeText = *banner_ == BannerSize::Phone ? "phone banner"
                                                           : std::to_string(size.x) + "x" + std::to_string(size.y);
     drawLabel("SAMPLE ADVERT · " + sizeText + "\n" + unit_, box,
-              std::max(9, std::min(h / 4, w / 16)), true, {90, 60, 20, 255});
+              std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
   }
   if (interstitial_) {
     fill(renderer_, {0, 0, width, height}, {20, 24, 40, 245});
