@@ -15,6 +15,20 @@ constexpr float kStageWidth = 800;
 constexpr float kStageHeight = 1280;
 constexpr int kMostLoadsPerFrame = 24;  // pictures arrive over the first frames, not before the first
 constexpr size_t kMostTexts = 600;
+// The pictures kept loaded; a game of 201 levels shows 201 car pictures, so old ones must go.
+constexpr size_t kPictureBudgetBytes = size_t(48) << 20;
+
+void mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); }
+
+void signatureOf(const Element& element, size_t& seed) {
+  if (!element.visible) return;
+  mix(seed, reinterpret_cast<size_t>(&element));
+  mix(seed, std::hash<double>{}(element.x) ^ (std::hash<double>{}(element.y) << 1));
+  mix(seed, std::hash<double>{}(element.alpha));
+  mix(seed, size_t(element.picture()));
+  if (element.kind() == ElementKind::TextField) mix(seed, std::hash<std::string>{}(element.text()));
+  for (const auto& child : element.children()) signatureOf(*child, seed);
+}
 
 SDL_Color colourOf(const std::string& hex, float alpha) {
   unsigned value = 0xffffff;
@@ -39,21 +53,54 @@ SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
   char name[160];
   std::snprintf(name, sizeof name, "%s-%03d", art.c_str(), number);
   Picture& entry = pictures_[name];
+  entry.lastDrawn = framesDrawn_;
   if (entry.tried || loadsThisFrame_ >= kMostLoadsPerFrame) return entry.texture;
   entry.tried = true;
   ++loadsThisFrame_;
+  mustDraw_ = true;  // the picture arrives: the next frame shows it
   // A publisher's photograph may stand in for a drawn picture, as PNG or JPEG.
   for (const char* extension : {".png", ".jpg", ".jpeg"}) {
     std::filesystem::path file = options_.assetsFolder / (std::string(name) + extension);
     if (!std::filesystem::exists(file)) continue;
     entry.texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (entry.texture) return entry.texture;
+    if (!entry.texture) continue;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+    entry.bytes = size_t(w) * size_t(h) * 4;
+    pictureBytes_ += entry.bytes;
+    return entry.texture;
   }
   line(std::string("picture ") + name + " is missing from " + options_.assetsFolder.string());
   return nullptr;
 }
 
+size_t SdlPlatform::frameSignature(GameRoot& game) {
+  size_t seed = 0;
+  for (const auto& root : game.stageRoots()) signatureOf(*root, seed);
+  mix(seed, banner_ ? size_t(*banner_) + 1 : 0);
+  mix(seed, size_t(interstitial_) * 2 + size_t(leaderboardsShown_));
+  return seed;
+}
+
+void SdlPlatform::forgetPictures(bool all) {
+  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+    bool old = all || entry->second.lastDrawn + 1 < framesDrawn_;
+    if (!old || (!all && pictureBytes_ <= kPictureBudgetBytes)) {
+      ++entry;
+      continue;
+    }
+    if (entry->second.texture) SDL_DestroyTexture(entry->second.texture);
+    pictureBytes_ -= entry->second.bytes;
+    entry = pictures_.erase(entry);
+  }
+}
+
 void SdlPlatform::draw(GameRoot& game) {
+  size_t signature = frameSignature(game);
+  if (!mustDraw_ && signature == lastSignature_) return;
+  mustDraw_ = false;
+  lastSignature_ = signature;
   loadsThisFrame_ = 0;
   SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
   SDL_RenderClear(renderer_);
@@ -66,6 +113,8 @@ void SdlPlatform::draw(GameRoot& game) {
   SDL_RenderSetScale(renderer_, 1, 1);
   drawOverlays();
   SDL_RenderPresent(renderer_);
+  ++framesDrawn_;
+  if (pictureBytes_ > kPictureBudgetBytes) forgetPictures(false);
   if (!firstFrameDrawn_) {
     firstFrameDrawn_ = true;
     line("first frame drawn " + std::to_string(SDL_GetTicks64() - started_) + " ms after start");

@@ -96,6 +96,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   bool fullScreen_ = false;
   uint64_t started_ = 0;
   bool firstFrameDrawn_ = false;
+  uint64_t framesDrawn_ = 0;
   GameRoot* game_ = nullptr;
 
   TimerQueue timers_;
@@ -111,7 +112,15 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   struct Picture {
     SDL_Texture* texture = nullptr;
     bool tried = false;
+    size_t bytes = 0;
+    uint64_t lastDrawn = 0;
   };
+  void forgetPictures(bool all);
+  // What the stage shows, summed up: a frame that would look like the last one is not drawn.
+  size_t frameSignature(GameRoot& game);
+  size_t pictureBytes_ = 0;
+  size_t lastSignature_ = 0;
+  bool mustDraw_ = true;
   std::map<std::string, Picture> pictures_;
   int loadsThisFrame_ = 0;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
