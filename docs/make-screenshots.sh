@@ -55,6 +55,17 @@ sleep 1.8
 shot "$OUT/leaderboards.png"
 finish
 
+# An interstitial comes with level 8; its close button lets the game go on.
+play_levels "$work/advert" 7
+start_game "$work/advert" /dev/null
+into_game
+answer_anywhere
+sleep 4.5
+stage_click 620 606
+sleep 1
+shot "$OUT/interstitial.png"
+finish
+
 # The rating prompt comes with level 14.
 play_levels "$work/rating" 13
 start_game "$work/rating" /dev/null
