@@ -69,8 +69,9 @@ int main(int argc, char** argv) {
   }
   zarvella::SdlPlatform desktop(options);
   if (!desktop.ready()) {
-    std::cerr << "zarvella: " << desktop.failure() << "\n"
-              << "No display is available. Run it under a virtual one: xvfb-run -a build/bin/zarvella\n";
+    std::cerr
+        << "zarvella: " << desktop.failure() << "\n"
+        << "No display is available. Run it under a virtual one: xvfb-run -a build/bin/zarvella\n";
     return 1;
   }
   zarvella::GameRoot game(desktop.platform(), std::move(*content));

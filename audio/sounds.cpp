@@ -10,9 +10,13 @@ constexpr double kAnswerSoundAfterClickMs = 200;
 
 }  // namespace
 
-void GameRoot::play(const Sound& sound) { platform_.sound.play(sound.asset, 0); }
+void GameRoot::play(const Sound& sound) {
+  platform_.sound.play(sound.asset, 0);
+}
 
-void GameRoot::gameclickbutton(const PointerEvent&) { play(game_buttons); }
+void GameRoot::gameclickbutton(const PointerEvent&) {
+  play(game_buttons);
+}
 
 void GameRoot::gamewrongbutton(const PointerEvent&) {
   play(game_buttons);
@@ -26,9 +30,13 @@ void GameRoot::gamecorrectbutton(const PointerEvent&) {
   platform_.timers.start(kAnswerSoundAfterClickMs, [this, correct] { play(correct); });
 }
 
-void GameRoot::camera_shutter(const PointerEvent&) { play(camera); }
+void GameRoot::camera_shutter(const PointerEvent&) {
+  play(camera);
+}
 
-void GameRoot::titlescreen_next_sound(const PointerEvent&) { play(titlescreen_next); }
+void GameRoot::titlescreen_next_sound(const PointerEvent&) {
+  play(titlescreen_next);
+}
 
 void GameRoot::startWind() {
   wind = {"winds"};
@@ -45,7 +53,8 @@ void GameRoot::setUpMusic(Element& widget) {
   music->playButton = widget.findShared("play_btn");
   music_ = music;
   if (music->AutoPlay) startMusic(music, music->pausePosition);
-  if (music->playButton) music->playButton->handlers(PointerEventType::Click).add(Handler::playSound);
+  if (music->playButton)
+    music->playButton->handlers(PointerEventType::Click).add(Handler::playSound);
 }
 
 void GameRoot::startMusic(const std::shared_ptr<MusicWidget>& music, double atMs) {

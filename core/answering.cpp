@@ -34,9 +34,15 @@ void GameRoot::wrongAnswer(double& flag) {
   showMark(element({"answers", "wrong"}));
 }
 
-void GameRoot::variante_gresiteunu(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata1); }
-void GameRoot::variante_gresitedoi(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata2); }
-void GameRoot::variante_gresitetrei(const PointerEvent&) { wrongAnswer(varianta_gresita_apasata3); }
+void GameRoot::variante_gresiteunu(const PointerEvent&) {
+  wrongAnswer(varianta_gresita_apasata1);
+}
+void GameRoot::variante_gresitedoi(const PointerEvent&) {
+  wrongAnswer(varianta_gresita_apasata2);
+}
+void GameRoot::variante_gresitetrei(const PointerEvent&) {
+  wrongAnswer(varianta_gresita_apasata3);
+}
 
 void GameRoot::variante(const PointerEvent&) {
   for (const AnswerHandler& answer : kAnswerHandlers) {
@@ -72,7 +78,7 @@ void GameRoot::delaycorrect(uint64_t visit) {
   storeValue("storedREALscore", double(REALscore));
   submitTotal();
   log("am salvat scorul pe google=" + std::to_string(REALscore));
-  const Sound* result = levelscore >= 500                       ? &fiveSound
+  const Sound* result = levelscore >= 500                        ? &fiveSound
                         : levelscore >= 400 && levelscore <= 490 ? &greatjobSound
                         : levelscore <= 100                      ? &oneSound
                                                                  : nullptr;

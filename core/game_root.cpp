@@ -35,9 +35,13 @@ Element* GameRoot::element(std::initializer_list<std::string_view> path) const {
   return found;
 }
 
-void GameRoot::pointerMoved(double x, double y) { pointer_.moveTo(stageRoots(), x, y, *this); }
+void GameRoot::pointerMoved(double x, double y) {
+  pointer_.moveTo(stageRoots(), x, y, *this);
+}
 
-void GameRoot::tapped(double x, double y) { pointer_.tap(stageRoots(), x, y, *this); }
+void GameRoot::tapped(double x, double y) {
+  pointer_.tap(stageRoots(), x, y, *this);
+}
 
 bool GameRoot::keyPressed(Key key) {
   bool suppressed = false;

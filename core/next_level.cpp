@@ -13,7 +13,9 @@ constexpr int kInterstitialEvery = 8;
 constexpr int kRatingEvery = 14;
 constexpr double kLastLevel = 200;
 
-bool multipleOf(double level, int step) { return std::fmod(level, step) == 0; }
+bool multipleOf(double level, int step) {
+  return std::fmod(level, step) == 0;
+}
 
 }  // namespace
 

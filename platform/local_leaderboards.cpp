@@ -15,13 +15,17 @@ LocalLeaderboards::LocalLeaderboards(std::filesystem::path file) : file_(std::mo
     ++number;
     size_t first = line.find('\t');
     size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-    std::optional<double> score =
-        second == std::string::npos ? std::nullopt : parseReal(line.substr(first + 1, second - first - 1));
-    std::optional<int64_t> reached = second == std::string::npos
-                                         ? std::nullopt
-                                         : parseWhole(line.substr(second + 1), 0, INT64_C(999999999999999999));
+    std::optional<double> score = second == std::string::npos
+                                      ? std::nullopt
+                                      : parseReal(line.substr(first + 1, second - first - 1));
+    std::optional<int64_t> reached =
+        second == std::string::npos
+            ? std::nullopt
+            : parseWhole(line.substr(second + 1), 0, INT64_C(999999999999999999));
     if (!score || !reached || first == 0) {
-      if (notice_.empty()) notice_ = file_.filename().string() + ":" + std::to_string(number) + ": not a leaderboard line; passed over";
+      if (notice_.empty())
+        notice_ = file_.filename().string() + ":" + std::to_string(number) +
+                  ": not a leaderboard line; passed over";
       continue;
     }
     boards_[line.substr(0, first)] = {*score, *reached};

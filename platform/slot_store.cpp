@@ -195,8 +195,8 @@ NewestRecord readNewest(SlotFile& hot, SlotFile& durable) {
   SlotFile::Contents durableContents = durable.read();
   if (!hotContents.exists && !durableContents.exists) return result;
   const std::optional<SlotFile::Record>* newest = &hotContents.newest;
-  if (durableContents.newest &&
-      (!hotContents.newest || durableContents.newest->generation > hotContents.newest->generation)) {
+  if (durableContents.newest && (!hotContents.newest || durableContents.newest->generation >
+                                                            hotContents.newest->generation)) {
     newest = &durableContents.newest;
   }
   if (!*newest) {

@@ -29,11 +29,13 @@ void GameRoot::showSizedBanner(const std::string& unit, HorizontalAlign align) {
   platform_.ads.selectUnit(unit);
   if (!platform_.ads.supported()) return;
   log("Smart Created");
-  platform_.ads.showBanner(bannerFor(platform_.system.horizontalResolution(), adScaleFactor),
-                           align, VerticalAlign::Top);
+  platform_.ads.showBanner(bannerFor(platform_.system.horizontalResolution(), adScaleFactor), align,
+                           VerticalAlign::Top);
 }
 
-void GameRoot::showAdInterfaces() { showSizedBanner(settings_.INTERFACES_ID, HorizontalAlign::Left); }
+void GameRoot::showAdInterfaces() {
+  showSizedBanner(settings_.INTERFACES_ID, HorizontalAlign::Left);
+}
 
 void GameRoot::showAdInterfaces2() {
   showSizedBanner(settings_.INTERFACES2_ID, HorizontalAlign::Center);

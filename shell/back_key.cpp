@@ -58,12 +58,20 @@ void GameRoot::deactivare() {
   platform_.timers.start(kQuitAfterBackgroundMs, [this] { platform_.system.quit(); });
 }
 
-void GameRoot::activare() { armGuard(); }
+void GameRoot::activare() {
+  armGuard();
+}
 
-void GameRoot::activatedez() { armGuard(); }
+void GameRoot::activatedez() {
+  armGuard();
+}
 
-void GameRoot::armGuard() { deactivateHandlers_.add(Handler::deactivare); }
+void GameRoot::armGuard() {
+  deactivateHandlers_.add(Handler::deactivare);
+}
 
-void GameRoot::disarmGuard() { deactivateHandlers_.remove(Handler::deactivare); }
+void GameRoot::disarmGuard() {
+  deactivateHandlers_.remove(Handler::deactivare);
+}
 
 }  // namespace zarvella

@@ -34,9 +34,9 @@ void GameRoot::bootEntry() {
   armGuard();
   activateHandlers_.add(Handler::activare);
   platform_.ads.initialise(PUBLISHER_ID);
-  for (Handler handler : {Handler::onFailedReceiveAd, Handler::onReceiveAd,
-                          Handler::onScreenPresented, Handler::onScreenDismissed,
-                          Handler::onLeaveApplication}) {
+  for (Handler handler :
+       {Handler::onFailedReceiveAd, Handler::onReceiveAd, Handler::onScreenPresented,
+        Handler::onScreenDismissed, Handler::onLeaveApplication}) {
     adEventHandlers_.add(handler);
   }
   platform_.system.setKeepAwake(true);
@@ -111,8 +111,8 @@ void GameRoot::gotogame(const PointerEvent&) {
     if (strip) strip->showPicture(randomGen + 1);
   }
   if (Element* level = element({"game_level"})) level->writeNumber(gamelevel);
-  for (Element* total :
-       {element({"realscore"}), element({"greatJob", "realscore_greatJob"}), element({"scor_level"})}) {
+  for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"}),
+                         element({"scor_level"})}) {
     if (total) total->writeNumber(REALscore);
   }
   applyQuestion(randomGen);
@@ -120,9 +120,9 @@ void GameRoot::gotogame(const PointerEvent&) {
 
 void GameRoot::gameEntry() {
   platform_.timers.start(kGuardBackAfterGameEntryMs, [this] { activatedez(); });
-  for (Element* panel : {element({"greatJob"}), element({"review"}), element({"tryagain"}),
-                         element({"tryagainend"}), element({"answers", "correct"}),
-                         element({"answers", "wrong"}), element({"TUTORIAL"})}) {
+  for (Element* panel :
+       {element({"greatJob"}), element({"review"}), element({"tryagain"}), element({"tryagainend"}),
+        element({"answers", "correct"}), element({"answers", "wrong"}), element({"TUTORIAL"})}) {
     hide(panel);
   }
   if (gamelevel == 0) {
@@ -134,11 +134,11 @@ void GameRoot::gameEntry() {
   oneSound = {"onestar"};
   markAsButton(element({"TUTORIAL", "tut1", "close_tutorial1"}));
   for (int n = 1; n <= 40; ++n) markAsButton(element({"stichere", "sticker" + std::to_string(n)}));
-  for (Element* button : {element({"variante"}), element({"extra", "hint_info"}),
-                          element({"greatJob", "next_photo"}), element({"adds", "vorlane"}),
-                          element({"extra", "tweeter_button"}), element({"extra", "facebook_button"}),
-                          element({"extra", "google_button"}), element({"moregames"}),
-                          element({"review", "likepage"})}) {
+  for (Element* button :
+       {element({"variante"}), element({"extra", "hint_info"}), element({"greatJob", "next_photo"}),
+        element({"adds", "vorlane"}), element({"extra", "tweeter_button"}),
+        element({"extra", "facebook_button"}), element({"extra", "google_button"}),
+        element({"moregames"}), element({"review", "likepage"})}) {
     markAsButton(button);
   }
   wireGame();
@@ -152,7 +152,9 @@ void GameRoot::gameEntry() {
   if (gamelevel == 0) showIntroQuestion();
 }
 
-void GameRoot::click_close_tutorial1(const PointerEvent&) { hide(element({"TUTORIAL"})); }
+void GameRoot::click_close_tutorial1(const PointerEvent&) {
+  hide(element({"TUTORIAL"}));
+}
 
 void GameRoot::hoverOver(const PointerEvent& event) {
   if (event.target) event.target->showPicture(2);

@@ -13,12 +13,15 @@ namespace {
 
 constexpr float kStageWidth = 800;
 constexpr float kStageHeight = 1280;
-constexpr int kMostLoadsPerFrame = 24;  // pictures arrive over the first frames, not before the first
+constexpr int kMostLoadsPerFrame =
+    24;  // pictures arrive over the first frames, not before the first
 constexpr size_t kMostTexts = 600;
 // The pictures kept loaded; a game of 201 levels shows 201 car pictures, so old ones must go.
 constexpr size_t kPictureBudgetBytes = size_t(48) << 20;
 
-void mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); }
+void mix(size_t& seed, size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
 
 void signatureOf(const Element& element, size_t& seed) {
   if (!element.visible) return;
@@ -42,7 +45,8 @@ TTF_Font* SdlPlatform::font(int size, bool bold) {
   auto key = std::make_pair(size, bold);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
-  std::string file = std::string(ZARVELLA_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+  std::string file =
+      std::string(ZARVELLA_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
   TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
   if (!opened) line("font " + file + " cannot be opened: " + TTF_GetError());
   fonts_[key] = opened;
@@ -148,8 +152,8 @@ void SdlPlatform::drawElement(const Element& element, float x, float y, float al
 void SdlPlatform::drawText(const Element& element, float x, float y, float alpha) {
   if (element.text().empty() || element.width <= 0) return;
   const TextStyle& style = element.style;
-  TextKey key{element.text(), int(style.fontSize + 0.5), style.bold, style.color, style.align,
-              int(element.width)};
+  TextKey key{element.text(), int(style.fontSize + 0.5), style.bold, style.color,
+              style.align,    int(element.width)};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() > kMostTexts) {
@@ -158,7 +162,7 @@ void SdlPlatform::drawText(const Element& element, float x, float y, float alpha
     }
     TTF_Font* face = font(key.size, key.bold);
     if (!face) return;
-    TTF_SetFontWrappedAlign(face, style.align == "center" ? TTF_WRAPPED_ALIGN_CENTER
+    TTF_SetFontWrappedAlign(face, style.align == "center"  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, element.text().c_str(),
@@ -172,7 +176,7 @@ void SdlPlatform::drawText(const Element& element, float x, float y, float alpha
   int w = 0;
   int h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  float left = style.align == "center" ? x + (float(element.width) - float(w)) / 2
+  float left = style.align == "center"  ? x + (float(element.width) - float(w)) / 2
                : style.align == "right" ? x + float(element.width) - float(w)
                                         : x;
   SDL_FRect box{left, y + (float(element.height) - float(h)) / 2, float(w), float(h)};
@@ -188,7 +192,8 @@ void SdlPlatform::drawLabel(const std::string& text, SDL_Rect box, int size, boo
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), colour, box.w);
   if (!surface) return;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_Rect at{box.x + (box.w - surface->w) / 2, box.y + (box.h - surface->h) / 2, surface->w, surface->h};
+  SDL_Rect at{box.x + (box.w - surface->w) / 2, box.y + (box.h - surface->h) / 2, surface->w,
+              surface->h};
   SDL_FreeSurface(surface);
   if (!texture) return;
   SDL_RenderCopy(renderer_, texture, nullptr, &at);

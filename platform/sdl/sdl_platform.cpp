@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "core/game_root.hpp"
@@ -20,7 +20,9 @@ namespace {
 
 // An interrupt or a termination from outside closes the game as its window's close button does.
 volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int) {
+  stopRequested = 1;
+}
 
 constexpr float kStageWidth = 800;
 constexpr float kStageHeight = 1280;
@@ -62,7 +64,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     return;
   }
   if (accelerated) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -72,9 +75,10 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sound_ = std::make_unique<SdlSound>(options_.assetsFolder, timers_, static_cast<DebugLog&>(*this));
-  platform_.reset(new Platform{timers_, tweens_, random_, stores_, *this, content_, *sound_,
-                               *this, *this, *this, *this, *this});
+  sound_ =
+      std::make_unique<SdlSound>(options_.assetsFolder, timers_, static_cast<DebugLog&>(*this));
+  platform_.reset(new Platform{timers_, tweens_, random_, stores_, *this, content_, *sound_, *this,
+                               *this, *this, *this, *this});
   if (!leaderboards_.notice().empty()) line(leaderboards_.notice());
 }
 
@@ -190,7 +194,8 @@ SDL_FPoint SdlPlatform::toStage(int x, int y) const {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
-  return {x * kStageWidth / float(std::max(width, 1)), y * kStageHeight / float(std::max(height, 1))};
+  return {x * kStageWidth / float(std::max(width, 1)),
+          y * kStageHeight / float(std::max(height, 1))};
 }
 
 void SdlPlatform::setKeepAwake(bool keepAwake) {
@@ -222,7 +227,9 @@ void SdlPlatform::open(std::string_view address, std::string_view) {
   }
 }
 
-void SdlPlatform::signIn() { line("games service: signed in"); }
+void SdlPlatform::signIn() {
+  line("games service: signed in");
+}
 
 void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
   int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -231,7 +238,9 @@ void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
   leaderboards_.submit(std::string(leaderboard), value, now);
 }
 
-void SdlPlatform::showLeaderboards() { leaderboardsShown_ = true; }
+void SdlPlatform::showLeaderboards() {
+  leaderboardsShown_ = true;
+}
 
 // A screen left takes its pictures with it; the new one's arrive over its first frames.
 void SdlPlatform::screenEntered(std::string_view) {

@@ -59,7 +59,8 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   bool supported() override { return true; }
   void initialise(std::string_view unit) override;
   void selectUnit(std::string_view unit) override { unit_ = unit; }
-  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h, VerticalAlign v) override;
+  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
+                                        VerticalAlign v) override;
   std::optional<std::string> removeBanner() override;
   void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
   // GamesClient

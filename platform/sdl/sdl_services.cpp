@@ -39,18 +39,23 @@ void frame(SDL_Renderer* renderer, SDL_Rect box, SDL_Color colour) {
   }
 }
 
-SDL_Rect closeButton(int width) { return {width - 150, 16, 134, 52}; }
+SDL_Rect closeButton(int width) {
+  return {width - 150, 16, 134, 52};
+}
 
 std::string dateOf(int64_t ms) {
   std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   char text[32] = "";
-  if (std::tm* local = std::localtime(&seconds)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local);
+  if (std::tm* local = std::localtime(&seconds))
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local);
   return text;
 }
 
 }  // namespace
 
-void SdlPlatform::initialise(std::string_view unit) { unit_ = unit; }
+void SdlPlatform::initialise(std::string_view unit) {
+  unit_ = unit;
+}
 
 void SdlPlatform::deliverAdEvent(AdEvent event, double afterMs) {
   timers_.start(afterMs, [this, event] {
@@ -113,8 +118,9 @@ void SdlPlatform::drawOverlays() {
                  bannerV_ == VerticalAlign::Top ? 0 : height - h, w, h};
     fill(renderer_, box, {246, 246, 240, 250});
     frame(renderer_, box, {230, 130, 20, 255});
-    std::string sizeText = *banner_ == BannerSize::Phone ? "phone banner"
-                                                          : std::to_string(size.x) + "x" + std::to_string(size.y);
+    std::string sizeText = *banner_ == BannerSize::Phone
+                               ? "phone banner"
+                               : std::to_string(size.x) + "x" + std::to_string(size.y);
     drawLabel("SAMPLE ADVERT · " + sizeText + "\n" + unit_, box,
               std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
   }

@@ -84,7 +84,8 @@ PlaybackId SdlSound::play(std::string_view name, double startMs) {
   playback.startMs = startMs;
   Mix_Chunk* sound = open_ ? chunk(asset) : nullptr;
   if (sound) {
-    Uint32 offset = static_cast<Uint32>(startMs * frequency_ / 1000.0) * static_cast<Uint32>(frameBytes_);
+    Uint32 offset =
+        static_cast<Uint32>(startMs * frequency_ / 1000.0) * static_cast<Uint32>(frameBytes_);
     if (offset < sound->alen) {
       playback.part = Mix_QuickLoad_RAW(sound->abuf + offset, sound->alen - offset);
       playback.channel = playback.part ? Mix_PlayChannel(-1, playback.part, 0) : -1;

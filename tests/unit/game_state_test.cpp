@@ -142,8 +142,8 @@ TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
   ASSERT_EQ(game_->functions.size(), 4u);
   Element* correct = game_->element({"variante", "varianta_corecta"});
   const auto& clicks = correct->handlers(PointerEventType::Click).ids();
-  EXPECT_EQ(clicks, (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton, Handler::shufflearray,
-                                 Handler::randomNumEvent}));
+  EXPECT_EQ(clicks, (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton,
+                                          Handler::shufflearray, Handler::randomNumEvent}));
   for (size_t k = 0; k < 4; ++k) {
     (game_.get()->*game_->functions[k])();
     EXPECT_DOUBLE_EQ(correct->x, kAnswerLayouts[k].correct.x) << k;

@@ -56,7 +56,7 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
   EXPECT_EQ(
       game_->element({"variante", "varianta_corecta"})->handlers(PointerEventType::Click).ids(),
       (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton, Handler::shufflearray,
-                                 Handler::randomNumEvent}));
+                            Handler::randomNumEvent}));
 }
 
 TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {

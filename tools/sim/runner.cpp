@@ -212,7 +212,8 @@ std::optional<Failure> Runner::execute(const Command& command) {
 std::string Runner::showLine(const Command& command, const Element& element) const {
   bool dialog = &element == game_.quitDialog().get();
   std::ostringstream line;
-  line << "show " << command.path << " visible=" << ((dialog ? game_.quitDialogShown() : element.visible) ? 1 : 0);
+  line << "show " << command.path
+       << " visible=" << ((dialog ? game_.quitDialogShown() : element.visible) ? 1 : 0);
   if (hasPictures(element.kind())) line << " picture=" << element.picture();
   if (element.kind() == ElementKind::TextField) line << " text=" << quoted(element.text());
   line << " x=" << formatNumber(element.x) << " y=" << formatNumber(element.y)
@@ -224,7 +225,9 @@ std::string Runner::showLine(const Command& command, const Element& element) con
 std::string Runner::stateLine() const {
   const GameRoot& g = game_;
   std::ostringstream line;
-  auto put = [&](const char* name, double value) { line << ' ' << name << '=' << formatNumber(value); };
+  auto put = [&](const char* name, double value) {
+    line << ' ' << name << '=' << formatNumber(value);
+  };
   line << "state";
   put("gamelevel", g.gamelevel);
   line << " myArray=" << listText(*g.myArray);
@@ -277,8 +280,10 @@ std::optional<Failure> Runner::handlersLine(const Command& command, std::string&
     if (auto type = pointerEvent(command.event)) list = &(*element)->handlers(*type);
   }
   if (!list) {
-    return fault(command, "no event '" + command.event + "' for " + command.path +
-                              " (elements: click, over, out; GameRoot: frame; app: key, activate, deactivate)");
+    return fault(
+        command,
+        "no event '" + command.event + "' for " + command.path +
+            " (elements: click, over, out; GameRoot: frame; app: key, activate, deactivate)");
   }
   line = "handlers " + command.path + " " + command.event;
   for (Handler handler : list->ids()) line += " " + std::string(handlerName(handler));

@@ -37,8 +37,8 @@ struct Command {
   int64_t amount = 0;  // wait MS, frames N
   double x = 0;        // tap-at, hover-at
   double y = 0;
-  std::string path;   // tap, hover, show, handlers
-  std::string event;  // handlers
+  std::string path;           // tap, hover, show, handlers
+  std::string event;          // handlers
   std::vector<double> reals;  // random
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zarvella::sound {
 
@@ -27,7 +28,6 @@ class Fields {
 
   const std::string& path() const { return path_; }
   const nlohmann::json& json() const { return *value_; }
-  std::shared_ptr<const Place> place() const { return place_; }
 
   bool has(std::string_view key) const;
   Fields field(std::string_view key);  // must be there
@@ -43,9 +43,7 @@ class Fields {
   double number(double low, double high) const;
   int integer(int low, int high) const;
   std::string text() const;
-  bool isText() const { return value_->is_string(); }
   bool isNumber() const { return value_->is_number(); }
-  bool isArray() const { return value_->is_array(); }
 
   double number(std::string_view key, double low, double high);
   double numberOr(std::string_view key, double low, double high, double fallback);

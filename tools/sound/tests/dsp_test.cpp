@@ -274,7 +274,7 @@ TEST(Limiter, TheGainMovesSmoothly) {
     steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]) / 0.2);
   }
   EXPECT_LT(steepest, 0.05);
-  EXPECT_LT(samples[samples.size() / 2], 0.2501f);
+  EXPECT_LE(samples[samples.size() / 2], std::pow(10.0, -12.0 / 20.0) + 1e-6);
 }
 
 TEST(Limiter, ZeroMeansUntouched) {

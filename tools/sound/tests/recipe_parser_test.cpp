@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "zarvella/sound/game_sounds.hpp"
@@ -58,6 +58,15 @@ struct BrokenRecipe {
 
 std::ostream& operator<<(std::ostream& out, const BrokenRecipe& broken) {
   return out << broken.pointer;
+}
+
+// "voices_0_wave_3": the field and the case's place in the table, unique and readable in ctest.
+std::string caseName(const BrokenRecipe& broken, std::size_t index) {
+  std::string name = broken.pointer.substr(broken.pointer.find('/', 1) + 1);
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name + "_" + std::to_string(index);
 }
 
 class BrokenRecipeTest : public ::testing::TestWithParam<BrokenRecipe> {};
@@ -188,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
             "sounds.json: sound 'tune', song.patterns.bass+2: a pattern name must not be empty"},
         BrokenRecipe{"/sounds", json::array(),
                      "sounds.json: sounds: must be an object, not a list"},
-        BrokenRecipe{"/extra", 1, "sounds.json: unknown field 'extra'"}));
+        BrokenRecipe{"/extra", 1, "sounds.json: unknown field 'extra'"}),
+    [](const ::testing::TestParamInfo<BrokenRecipe>& info) {
+      return caseName(info.param, info.index);
+    });
 
 TEST(RecipeFile, NotJsonIsReportedWithTheFileName) {
   try {

@@ -17,16 +17,16 @@ void put(std::vector<std::uint8_t>& out, const std::string& text) {
   out.insert(out.end(), text.begin(), text.end());
 }
 
-std::uint64_t encode(const WavSpec& spec, double sample) {
-  if (spec.formatTag == 3) {
+std::uint64_t encode(const WavLayout& layout, double sample) {
+  if (layout.formatTag == 3) {
     const auto value = static_cast<float>(sample);
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
   }
-  if (spec.bits == 8)
+  if (layout.bits == 8)
     return static_cast<std::uint64_t>(std::lround(128 + sample * (sample >= 0 ? 127.0 : 128.0)));
-  const double top = std::pow(2.0, spec.bits - 1);
+  const double top = std::pow(2.0, layout.bits - 1);
   const auto value = static_cast<std::int64_t>(std::lround(sample * (sample >= 0 ? top - 1 : top)));
   return static_cast<std::uint64_t>(value);
 }
@@ -49,8 +49,8 @@ std::vector<std::uint8_t> oggPage(std::uint64_t granule, std::uint32_t sequence,
 
 }  // namespace
 
-std::vector<std::uint8_t> makeWav(const WavSpec& spec, const std::vector<double>& samples) {
-  const int bytesPerSample = spec.bits / 8;
+std::vector<std::uint8_t> makeWav(const WavLayout& layout, const std::vector<double>& samples) {
+  const int bytesPerSample = layout.bits / 8;
   const std::size_t dataBytes = samples.size() * static_cast<std::size_t>(bytesPerSample);
   std::vector<std::uint8_t> out;
   put(out, "RIFF");
@@ -58,15 +58,15 @@ std::vector<std::uint8_t> makeWav(const WavSpec& spec, const std::vector<double>
   put(out, "WAVE");
   put(out, "fmt ");
   put(out, 16, 4);
-  put(out, static_cast<std::uint64_t>(spec.formatTag), 2);
-  put(out, static_cast<std::uint64_t>(spec.channels), 2);
-  put(out, static_cast<std::uint64_t>(spec.sampleRate), 4);
-  put(out, static_cast<std::uint64_t>(spec.sampleRate * spec.channels * bytesPerSample), 4);
-  put(out, static_cast<std::uint64_t>(spec.channels * bytesPerSample), 2);
-  put(out, static_cast<std::uint64_t>(spec.bits), 2);
+  put(out, static_cast<std::uint64_t>(layout.formatTag), 2);
+  put(out, static_cast<std::uint64_t>(layout.channels), 2);
+  put(out, static_cast<std::uint64_t>(layout.sampleRate), 4);
+  put(out, static_cast<std::uint64_t>(layout.sampleRate * layout.channels * bytesPerSample), 4);
+  put(out, static_cast<std::uint64_t>(layout.channels * bytesPerSample), 2);
+  put(out, static_cast<std::uint64_t>(layout.bits), 2);
   put(out, "data");
   put(out, dataBytes, 4);
-  for (double sample : samples) put(out, encode(spec, sample), bytesPerSample);
+  for (double sample : samples) put(out, encode(layout, sample), bytesPerSample);
   return out;
 }
 

@@ -9,7 +9,7 @@
 
 namespace zarvella::sound::testing {
 
-struct WavSpec {
+struct WavLayout {
   int formatTag = 1;  // 1 integer PCM, 3 float
   int bits = 16;
   int channels = 1;
@@ -17,7 +17,7 @@ struct WavSpec {
 };
 
 // Samples in -1..1 (1 is written as the format's top value).
-std::vector<std::uint8_t> makeWav(const WavSpec& spec, const std::vector<double>& samples);
+std::vector<std::uint8_t> makeWav(const WavLayout& layout, const std::vector<double>& samples);
 
 // A minimal Ogg stream: the codec header page and a last page carrying the granule position.
 std::vector<std::uint8_t> makeOgg(const std::string& codec, std::uint32_t rateOrPreSkip,

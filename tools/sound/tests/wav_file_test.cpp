@@ -33,7 +33,7 @@ TEST(WavFile, WhatIsWrittenReadsBackAsOurs) {
 }
 
 struct FormatCase {
-  testing::WavSpec spec;
+  testing::WavLayout layout;
   const char* label;
 };
 
@@ -46,11 +46,11 @@ TEST(WavFile, ReadsEveryCommonRecordingFormat) {
   TempFolder folder;
   for (const FormatCase& format : formats) {
     const std::vector<double> samples = {0.0, 0.5, -0.5, 0.25, -0.25, 0.0};
-    testing::writeFile(folder / "take.wav", testing::makeWav(format.spec, samples));
+    testing::writeFile(folder / "take.wav", testing::makeWav(format.layout, samples));
     const WavContents read = readWav(folder / "take.wav");
     EXPECT_FALSE(read.renderedHere) << format.label;
-    EXPECT_EQ(read.sampleRate, format.spec.sampleRate) << format.label;
-    EXPECT_EQ(read.frames, samples.size() / static_cast<std::size_t>(format.spec.channels))
+    EXPECT_EQ(read.sampleRate, format.layout.sampleRate) << format.label;
+    EXPECT_EQ(read.frames, samples.size() / static_cast<std::size_t>(format.layout.channels))
         << format.label;
     const Levels levels = measureLevels(read);
     EXPECT_NEAR(levels.peakDbfs, -6.02, 0.1) << format.label;
@@ -61,11 +61,11 @@ TEST(WavFile, ReadsEveryCommonRecordingFormat) {
 
 TEST(WavFile, FullScaleIsFlaggedInEveryFormat) {
   TempFolder folder;
-  for (const testing::WavSpec& spec : {testing::WavSpec{1, 8}, testing::WavSpec{1, 16},
-                                       testing::WavSpec{1, 24}, testing::WavSpec{3, 32}}) {
-    testing::writeFile(folder / "loud.wav", testing::makeWav(spec, {0.1, 1.0, -1.0, 0.1}));
-    EXPECT_EQ(readWav(folder / "loud.wav").fullScaleSamples, 2u) << spec.bits;
-    EXPECT_TRUE(measureLevels(readWav(folder / "loud.wav")).clipped) << spec.bits;
+  for (const testing::WavLayout& layout : {testing::WavLayout{1, 8}, testing::WavLayout{1, 16},
+                                           testing::WavLayout{1, 24}, testing::WavLayout{3, 32}}) {
+    testing::writeFile(folder / "loud.wav", testing::makeWav(layout, {0.1, 1.0, -1.0, 0.1}));
+    EXPECT_EQ(readWav(folder / "loud.wav").fullScaleSamples, 2u) << layout.bits;
+    EXPECT_TRUE(measureLevels(readWav(folder / "loud.wav")).clipped) << layout.bits;
   }
 }
 
