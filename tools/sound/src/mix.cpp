@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
 
 #include "note_voice.hpp"
 #include "reverb.hpp"
@@ -10,6 +12,7 @@ namespace zarvella::sound {
 namespace {
 
 constexpr double kLoopTailMs = 4000;  // what may ring past the music's last bar
+constexpr std::size_t kPartGroups = 4;
 
 std::size_t toSamples(double ms) {
   return static_cast<std::size_t>(std::llround(ms * kSampleRate / 1000.0));
@@ -39,18 +42,48 @@ void foldTail(std::vector<float>& mix, std::size_t length) {
   mix.resize(length);
 }
 
+Bus silentBus(std::size_t samples) {
+  return {std::vector<float>(samples, 0.0f), std::vector<float>(samples, 0.0f)};
+}
+
+void playGroup(const std::vector<Part>& parts, std::size_t group, std::size_t groups, Bus& bus) {
+  for (std::size_t p = group; p < parts.size(); p += groups) {
+    const Part& part = parts[p];
+    for (std::size_t n = 0; n < part.notes.size(); ++n) {
+      const std::uint32_t seed = part.voice.seed + static_cast<std::uint32_t>(n) * 2654435761u;
+      playNote(part.voice, part.notes[n], seed, bus);
+    }
+  }
+}
+
+// The parts are shared out over a fixed number of buses played side by side and
+// then added in order, so the mix is the same however many cores there are.
+Bus mixParts(const std::vector<Part>& parts, std::size_t samples) {
+  const std::size_t groups = std::max<std::size_t>(1, std::min(kPartGroups, parts.size()));
+  std::vector<Bus> buses;
+  for (std::size_t g = 0; g < groups; ++g) buses.push_back(silentBus(samples));
+  std::vector<std::future<void>> playing;
+  for (std::size_t g = 0; g < groups; ++g) {
+    playing.push_back(
+        std::async(std::launch::async, playGroup, std::cref(parts), g, groups, std::ref(buses[g])));
+  }
+  for (std::future<void>& group : playing) group.get();
+  Bus mix = std::move(buses[0]);
+  for (std::size_t g = 1; g < groups; ++g) {
+    for (std::size_t i = 0; i < samples; ++i) {
+      mix.dry[i] += buses[g].dry[i];
+      mix.send[i] += buses[g].send[i];
+    }
+  }
+  return mix;
+}
+
 }  // namespace
 
 std::vector<float> mixSound(const SoundRecipe& recipe) {
   const std::size_t length = toSamples(recipe.lengthMs);
   const std::size_t total = length + (recipe.loop ? toSamples(kLoopTailMs) : 0);
-  Bus bus{std::vector<float>(total, 0.0f), std::vector<float>(total, 0.0f)};
-  for (const Part& part : recipe.parts) {
-    for (std::size_t n = 0; n < part.notes.size(); ++n) {
-      playNote(part.voice, part.notes[n],
-               part.voice.seed + static_cast<std::uint32_t>(n) * 2654435761u, bus);
-    }
-  }
+  Bus bus = mixParts(recipe.parts, total);
   if (recipe.reverb.mix > 0) {
     const std::vector<float> wet = reverberate(bus.send, recipe.reverb);
     const auto mix = static_cast<float>(recipe.reverb.mix);
