@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/deck.hpp"
 #include "core/game_root.hpp"
@@ -31,14 +33,53 @@ const std::array<NumberKey, 5> kNumberKeys = {{
      [](GameRoot& g, double v) { g.randomGen = toInt32(v); }},
 }};
 
-// A key of the game holding a value of the wrong kind means the record is not the game's own.
-std::string wrongKindOfValue(const StoreRecord& record) {
-  if (const StoreValue* deck = record.find(kDeckKey); deck && deck->index() != 1) {
-    return std::string(kDeckKey) + " holds a number instead of a list";
+bool whole(double value, double low, double high) {
+  return std::isfinite(value) && value == std::trunc(value) && value >= low && value <= high;
+}
+
+// What makes a saved record one the game cannot play on: a key of the wrong kind, or a value no
+// game of its own ever saves (a deck with a number twice or outside 1 to 200, a level or score
+// that is not a sensible whole number, a pending question that still stands in the deck).
+std::string unusable(const StoreRecord& record) {
+  constexpr double kMostLevels = 1e9;
+  constexpr double kInt32 = 2147483647;
+  const NumberList* deck = nullptr;
+  if (const StoreValue* value = record.find(kDeckKey)) {
+    if (value->index() != 1) return std::string(kDeckKey) + " holds a number instead of a list";
+    deck = std::get<1>(*value).get();
+    if (deck->size() > 200) return std::string(kDeckKey) + " holds more than 200 questions";
+    std::array<bool, 201> seen{};
+    for (int32_t number : *deck) {
+      if (number < 1 || number > 200) {
+        return std::string(kDeckKey) + " holds " + std::to_string(number) + ", not a question";
+      }
+      if (seen[size_t(number)]) {
+        return std::string(kDeckKey) + " holds " + std::to_string(number) + " twice";
+      }
+      seen[size_t(number)] = true;
+    }
   }
-  for (const NumberKey& entry : kNumberKeys) {
-    if (const StoreValue* value = record.find(entry.key); value && value->index() != 0) {
-      return std::string(entry.key) + " holds a list instead of a number";
+  struct Range {
+    std::string_view key;
+    double low;
+    double high;
+  };
+  for (const Range& range :
+       {Range{"storedLevel", 0, kMostLevels}, Range{"storedREALscore", -kInt32, kInt32},
+        Range{"storedfinal_score", -kInt32, kInt32}, Range{"storedrategamenow", 1, 2},
+        Range{"storedrandomGen", 0, 200}}) {
+    const StoreValue* value = record.find(range.key);
+    if (!value) continue;
+    if (value->index() != 0) return std::string(range.key) + " holds a list instead of a number";
+    if (!whole(std::get<double>(*value), range.low, range.high)) {
+      return std::string(range.key) + " holds " + formatNumber(std::get<double>(*value)) +
+             ", outside what a game saves";
+    }
+  }
+  if (const StoreValue* pending = record.find("storedrandomGen"); pending && deck) {
+    int32_t number = toInt32(std::get<double>(*pending));
+    if (number > 0 && std::find(deck->begin(), deck->end(), number) != deck->end()) {
+      return "the pending question " + std::to_string(number) + " still stands in the deck";
     }
   }
   return "";
@@ -78,7 +119,7 @@ void GameRoot::loadProgress() {
   cookie = opened.store;
   if (!opened.notice.empty()) log(opened.notice);
   if (!cookie) return;
-  if (std::string fault = wrongKindOfValue(cookie->record()); !fault.empty()) {
+  if (std::string fault = unusable(cookie->record()); !fault.empty()) {
     log(cookie->setAside(fault));
   }
   const StoreRecord& record = cookie->record();

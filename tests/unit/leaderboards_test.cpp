@@ -1,9 +1,8 @@
-#include "platform/local_leaderboards.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/local_leaderboards.hpp"
 #include "temp_folder.hpp"
 
 namespace zarvella {
