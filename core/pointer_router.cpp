@@ -1,5 +1,7 @@
 #include "core/pointer_router.hpp"
 
+#include <algorithm>
+
 namespace zarvella {
 
 namespace {
@@ -25,7 +27,43 @@ bool samePath(const ElementPath& a, const ElementPath& b) {
   return !a.empty() && !b.empty() && a.back() == b.back();
 }
 
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool empty = true;
+  void add(double x, double y, double w, double h) {
+    if (empty) {
+      *this = {x, y, x + w, y + h, false};
+      return;
+    }
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + w);
+    bottom = std::max(bottom, y + h);
+  }
+};
+
+void areaOf(const Element& element, double x, double y, Box& box) {
+  if (element.width > 0 && element.height > 0) {
+    box.add(x, y, element.width, element.height);
+    return;
+  }
+  for (const auto& child : element.children()) areaOf(*child, x + child->x, y + child->y, box);
+}
+
 }  // namespace
+
+std::pair<double, double> stageCentre(const Element& element) {
+  double x = 0;
+  double y = 0;
+  for (const Element* e = &element; e; e = e->parent()) {
+    x += e->x;
+    y += e->y;
+  }
+  Box box;
+  areaOf(element, 0, 0, box);
+  if (box.empty) return {x, y};
+  return {x + (box.left + box.right) / 2, y + (box.top + box.bottom) / 2};
+}
 
 ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {
   ElementPath path;

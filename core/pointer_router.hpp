@@ -43,6 +43,9 @@ class PointerRouter {
   bool inputEnabled_ = true;
 };
 
+// The centre of what an element covers, in stage units: its own area, or that of its contents.
+std::pair<double, double> stageCentre(const Element& element);
+
 // Runs the handlers of one event on the element at the end of the path and on its ancestors,
 // each list as it stood when the delivery began.
 void deliver(PointerEventType type, const ElementPath& path, HandlerSink& sink);

@@ -9,43 +9,6 @@ namespace zarvella::sim {
 
 namespace {
 
-struct Box {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  bool empty = true;
-  void add(double x, double y, double w, double h) {
-    if (empty) {
-      *this = {x, y, x + w, y + h, false};
-      return;
-    }
-    left = std::min(left, x);
-    top = std::min(top, y);
-    right = std::max(right, x + w);
-    bottom = std::max(bottom, y + h);
-  }
-};
-
-// The area an element covers in its own coordinates: its own, or else that of its contents.
-void areaOf(const Element& element, double x, double y, Box& box) {
-  if (element.width > 0 && element.height > 0) {
-    box.add(x, y, element.width, element.height);
-    return;
-  }
-  for (const auto& child : element.children()) areaOf(*child, x + child->x, y + child->y, box);
-}
-
-std::pair<double, double> stageCentre(const Element& element) {
-  double x = 0;
-  double y = 0;
-  for (const Element* e = &element; e; e = e->parent()) {
-    x += e->x;
-    y += e->y;
-  }
-  Box box;
-  areaOf(element, 0, 0, box);
-  if (box.empty) return {x, y};
-  return {x + (box.left + box.right) / 2, y + (box.top + box.bottom) / 2};
-}
-
 bool hasPictures(ElementKind kind) {
   return kind == ElementKind::Button || kind == ElementKind::PictureStrip ||
          kind == ElementKind::Gauge || kind == ElementKind::Animation ||
@@ -155,7 +118,7 @@ std::optional<Failure> Runner::execute(const Command& command) {
     case Verb::Hover: {
       Expected<std::shared_ptr<Element>> element = resolve(command);
       if (!element) return Failure{element.error()};
-      auto [x, y] = stageCentre(**element);
+      auto [x, y] = stageCentre(**element);  // where a finger would tap it
       command.verb == Verb::Tap ? headless_.tap(x, y) : headless_.movePointer(x, y);
       return std::nullopt;
     }
