@@ -1,6 +1,7 @@
 #include "platform/slot_store.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,8 +136,18 @@ SlotFile::Contents SlotFile::read() {
 }
 
 void SlotFile::close() {
+  if (map_) ::munmap(map_, 2 * slotSize_);
+  map_ = nullptr;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+// The hot file is written through a shared mapping: a save is a copy into the page cache, with
+// no system call, and a killed process leaves it there all the same.
+void SlotFile::mapForWriting() {
+  if (durable_ || fd_ < 0 || map_) return;
+  void* mapped = ::mmap(nullptr, 2 * slotSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  map_ = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
 }
 
 void SlotFile::forget() {
@@ -160,11 +171,15 @@ bool SlotFile::rewrite(std::string_view frame, uint64_t generation, size_t slotS
   slotSize_ = slotSize;
   generation_[0] = generation;
   generation_[1] = 0;
+  mapForWriting();
   return fd_ >= 0;
 }
 
 bool SlotFile::write(std::string_view frame, uint64_t generation, int folderFd) {
-  if (fd_ < 0 && slotSize_ >= frame.size()) fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd_ < 0 && slotSize_ >= frame.size()) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    mapForWriting();
+  }
   if (fd_ < 0 || frame.size() > slotSize_) {
     // No usable file yet, or the record outgrew its slots.
     size_t slotSize = std::max(kInitialSlot, slotSize_);
@@ -172,6 +187,11 @@ bool SlotFile::write(std::string_view frame, uint64_t generation, int folderFd) 
     return rewrite(frame, generation, slotSize, folderFd);
   }
   int slot = generation_[0] <= generation_[1] ? 0 : 1;
+  if (map_) {
+    std::memcpy(map_ + slot * slotSize_, frame.data(), frame.size());
+    generation_[slot] = generation;
+    return true;
+  }
   bool ok = writeWhole(fd_, frame, static_cast<off_t>(slot * slotSize_)) &&
             (!durable_ || ::fdatasync(fd_) == 0);
   generation_[slot] = ok ? generation : 0;

@@ -41,10 +41,12 @@ class SlotFile {
 
  private:
   bool rewrite(std::string_view frame, uint64_t generation, size_t slotSize, int folderFd);
+  void mapForWriting();
 
   std::filesystem::path path_;
   bool durable_;
   int fd_ = -1;
+  char* map_ = nullptr;
   size_t slotSize_ = 0;
   uint64_t generation_[2] = {0, 0};
 };
