@@ -1,0 +1,115 @@
+// A power-loss model of the progress store, in the manner of SQLite's crash tests: whatever was
+// written and not covered by a completed sync is, sector by sector, kept, dropped or torn. The
+// store must then load a record that was once written, losing at most the saves made since the
+// last durability step.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "platform/slot_store.hpp"
+#include "temp_folder.hpp"
+
+namespace zarvella {
+namespace {
+
+constexpr size_t kSector = 512;
+
+std::string bytesOf(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+StoreRecord recordFor(int save) {
+  StoreRecord record;
+  auto deck = std::make_shared<NumberList>();
+  for (int i = 0; i < 200 - save % 200; ++i) deck->push_back((i * 13 + save) % 200 + 1);
+  record.put("storedmyArray", deck);
+  record.put("storedLevel", double(save));
+  return record;
+}
+
+// What the disk holds after the power goes: each sector written since the synced state is the
+// old one, the new one, or a torn mix of garbage; a sector not written since stays as it was.
+std::string afterPowerLoss(const std::string& synced, const std::string& current,
+                           std::mt19937& random) {
+  std::string result = current;
+  if (result.size() < synced.size()) result.resize(synced.size(), '\0');
+  for (size_t start = 0; start < result.size(); start += kSector) {
+    size_t end = std::min(result.size(), start + kSector);
+    bool written =
+        synced.size() < end || synced.compare(start, end - start, result, start, end - start) != 0;
+    if (!written) continue;
+    switch (random() % 3) {
+      case 0:  // kept
+        break;
+      case 1:  // dropped: the synced sector, or nothing where there was none
+        for (size_t i = start; i < end; ++i) result[i] = i < synced.size() ? synced[i] : '\0';
+        break;
+      default:  // torn
+        for (size_t i = start + random() % (end - start); i < end; ++i) result[i] = char(random());
+        break;
+    }
+  }
+  return result;
+}
+
+TEST(PowerLoss, TheStoreLoadsARecordOnceWrittenAndLosesAtMostOneFramesSaves) {
+  std::mt19937 random(2026);
+  for (int trial = 0; trial < 300; ++trial) {
+    testing::TempFolder folder;
+    testing::TempFolder crashed;  // the disk as the machine finds it when the power comes back
+    std::string notice;
+    int lastDurable = 0;
+    std::string durableBytes;  // the checkpoint file as its last completed sync left it
+    int saves = 1 + int(random() % 60);
+    {
+      auto store = SlotFileStore::open(folder.path(), "zarvella", notice);
+      for (int save = 1; save <= saves; ++save) {
+        store->record() = recordFor(save);
+        store->save();
+        if (random() % 5 == 0) {  // the end of a frame
+          store->checkpoint();
+          lastDurable = save;
+          durableBytes = bytesOf(store->checkpointPath());
+        }
+      }
+      // The power goes now, half the time in the middle of one more checkpoint's write.
+      if (random() % 2 == 0) store->checkpoint();
+      std::string durableNow = bytesOf(store->checkpointPath());
+      writeBytes(crashed.path() / "zarvella.slots",
+                 afterPowerLoss(std::string(), bytesOf(store->slotsPath()), random));
+      // The first checkpoint makes its file whole, syncs it and renames it into place: it is
+      // there entire or not at all. Later ones write a slot of it in place.
+      if (!durableBytes.empty()) {
+        writeBytes(crashed.path() / "zarvella.ckpt",
+                   afterPowerLoss(durableBytes, durableNow, random));
+      } else if (!durableNow.empty() && random() % 2 == 0) {
+        writeBytes(crashed.path() / "zarvella.ckpt", durableNow);
+      }
+    }
+    auto reopened = SlotFileStore::open(crashed.path(), "zarvella", notice);
+    const StoreValue* level = reopened->record().find("storedLevel");
+    if (!level) {
+      // Only a store that never reached a durability step may come back empty.
+      EXPECT_EQ(lastDurable, 0) << "trial " << trial << ": " << notice;
+      continue;
+    }
+    int loaded = int(std::get<double>(*level));
+    EXPECT_GE(loaded, lastDurable) << "trial " << trial;
+    EXPECT_LE(loaded, saves) << "trial " << trial;
+    EXPECT_TRUE(sameContent(reopened->record(), recordFor(loaded))) << "trial " << trial;
+  }
+}
+
+}  // namespace
+}  // namespace zarvella
