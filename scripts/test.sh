@@ -8,3 +8,8 @@ install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+# The whole suite once more under AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer;
+# the real window's end-to-end test runs in the plain build only.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan

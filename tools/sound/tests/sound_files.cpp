@@ -10,7 +10,10 @@ namespace zarvella::sound::testing {
 namespace {
 
 void put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  // Bytes past the eighth of a wider field are zero (a shift by 64 or more is undefined).
+  for (int i = 0; i < bytes; ++i) {
+    out.push_back(i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : std::uint8_t{0});
+  }
 }
 
 void put(std::vector<std::uint8_t>& out, const std::string& text) {
