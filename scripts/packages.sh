@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 )
 # What the end-to-end test of the real window needs besides.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the fuzzers of the game's readers of outside input with clang's libFuzzer (and address
+# and undefined-behaviour checks), then runs each for a bounded time from its seed corpus.
+#   tests/fuzz/run.sh SECONDS_EACH [WORK_DIR]
+set -euo pipefail
+seconds=${1:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=${2:-$(mktemp -d)}
+mkdir -p "$work"
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I "$root")
+core=("$root/core/number_text.cpp")
+declare -A sources=(
+  [store]="$root/core/store_record.cpp $root/platform/slot_store.cpp"
+  [bank]="$root/core/bank.cpp"
+  [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
+  [script]="$root/tools/sim/script.cpp"
+)
+failed=0
+for name in store bank layout script; do
+  # shellcheck disable=SC2086
+  clang++-14 "${flags[@]}" "$here/${name}_fuzz.cpp" ${sources[$name]} "${core[@]}" -o "$work/$name"
+  corpus="$work/corpus-$name"
+  mkdir -p "$corpus"
+  cp "$here/corpus/$name/"* "$corpus/"
+  log="$work/$name.log"
+  if "$work/$name" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=1024 -timeout=5 \
+       "$corpus" >"$log" 2>&1; then
+    runs=$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' || echo "?")
+    echo "$name: $runs executions in ${seconds} s, no failure"
+  else
+    echo "$name: FAILED"; tail -30 "$log"; failed=$((failed + 1))
+  fi
+done
+echo "$((4 - failed)) passed, $failed failed"
+exit $((failed > 0))
