@@ -271,7 +271,13 @@ void SlotFileStore::save() {
   generation_ += 1;
   buildFrame(generation_, payload_, frame_);
   dirty_ = true;
-  hot_.write(frame_, generation_, folderFd_);  // the outcome of a save is not the game's concern
+  // The game never looks at a save's outcome; the player's progress then lives in memory, and
+  // the debug log says so once.
+  if (!hot_.write(frame_, generation_, folderFd_) && !failureReported_ && reporter_) {
+    failureReported_ = true;
+    reporter_("progress store " + name_ + " cannot save in " + folder_.string() + " (" +
+              std::strerror(errno) + "); playing on with the progress in memory");
+  }
 }
 
 void SlotFileStore::checkpoint() {
@@ -323,6 +329,7 @@ OpenedStore FileProgressStores::open(std::string_view name) {
   std::string notice;
   auto store = SlotFileStore::open(folder_, name, notice);
   store->setSaveObserver(observer_);
+  store->setReporter(reporter_);
   ProgressStore* opened = store.get();
   stores_.emplace(std::string(name), std::move(store));
   return {opened, notice};

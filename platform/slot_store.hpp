@@ -83,6 +83,10 @@ class SlotFileStore final : public ProgressStore {
   // Whether saves reach the disk; false once the files could neither be used nor moved aside.
   bool writable() const { return writable_; }
   void setSaveObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  // Told once, in one line, when saves stop reaching the disk.
+  void setReporter(std::function<void(const std::string&)> reporter) {
+    reporter_ = std::move(reporter);
+  }
 
   std::filesystem::path slotsPath() const { return hot_.path(); }
   std::filesystem::path checkpointPath() const { return durable_.path(); }
@@ -102,6 +106,8 @@ class SlotFileStore final : public ProgressStore {
   std::string payload_;
   std::string frame_;
   std::function<void()> observer_;
+  std::function<void(const std::string&)> reporter_;
+  bool failureReported_ = false;
 };
 
 // The stores of one data folder, by name; the same name gives the same store for the whole run.
@@ -112,11 +118,15 @@ class FileProgressStores final : public ProgressStores {
   void checkpointAll();
   // Told of every save, for the trace.
   void setSaveObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  void setReporter(std::function<void(const std::string&)> reporter) {
+    reporter_ = std::move(reporter);
+  }
 
  private:
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<SlotFileStore>, std::less<>> stores_;
   std::function<void()> observer_;
+  std::function<void(const std::string&)> reporter_;
 };
 
 }  // namespace zarvella

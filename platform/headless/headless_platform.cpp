@@ -59,6 +59,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
                 *this,   *this,   *this,   *this,   *this, *this} {
   if (options_.framesPerSecond < 1) options_.framesPerSecond = 60;
   stores_.setSaveObserver([this] { record("save"); });
+  stores_.setReporter([this](const std::string& text) { line(text); });
 }
 
 int64_t HeadlessPlatform::frameTime(int64_t index) const {

@@ -80,6 +80,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
   platform_.reset(new Platform{timers_, tweens_, random_, stores_, *this, content_, *sound_, *this,
                                *this, *this, *this, *this});
   if (!leaderboards_.notice().empty()) line(leaderboards_.notice());
+  stores_.setReporter([this](const std::string& text) { line(text); });
 }
 
 SdlPlatform::~SdlPlatform() {

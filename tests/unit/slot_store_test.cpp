@@ -157,6 +157,22 @@ TEST(Crc32, MatchesTheStandardCheckValue) {
   EXPECT_EQ(Crc32::of(""), 0u);
 }
 
+TEST_F(SlotStore, SavesThatStopReachingTheDiskAreReportedOnce) {
+  auto store = open();
+  std::vector<std::string> reports;
+  store->setReporter([&](const std::string& line) { reports.push_back(line); });
+  putSequence(store->record(), 1);
+  store->save();
+  std::filesystem::remove_all(folder.path());  // the data folder is gone
+  for (int i = 2; i < 5; ++i) {
+    putSequence(store->record(), i, 5000);  // a larger record needs a new file
+    store->save();
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("playing on with the progress in memory"), std::string::npos);
+  EXPECT_EQ(sequenceOf(*store), 4);  // the game plays on with what it has
+}
+
 TEST_F(SlotStore, AFolderThatCannotBeMadePlaysOnInMemory) {
   writeBytes(folder.path() / "file", "x");
   std::string memoryNotice;
