@@ -1,7 +1,10 @@
 // Damaged and hostile saves: each gives one debug line, keeps the file aside where the game could
 // not use it, and the game starts afresh and plays on.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -136,7 +139,7 @@ TEST_F(DamagedStore, EveryCutOfTheFileLoadsTheRecordOrStartsAfreshAndNeverCrashe
   writeRecord(savedRecord([](StoreRecord&) {}));
   std::filesystem::remove(data_.path() / "zarvella.ckpt");
   std::string good = fileBytes(data_.path() / "zarvella.slots");
-  for (size_t size = 0; size < good.size(); size += 97) {
+  for (size_t size = 0; size < good.size(); ++size) {
     std::filesystem::remove_all(data_.path());
     std::filesystem::create_directories(data_.path());
     std::ofstream(data_.path() / "zarvella.slots", std::ios::binary) << good.substr(0, size);
@@ -171,15 +174,61 @@ TEST_F(DamagedStore, ADirectoryInTheFilesPlaceIsMovedAside) {
   EXPECT_TRUE(std::filesystem::is_directory(data_.path() / "zarvella.slots.damaged-1" / "inside"));
 }
 
-TEST_F(DamagedStore, AFolderThatCannotBeWrittenPlaysOnInMemory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  std::filesystem::create_directories(data_.path());
-  std::filesystem::permissions(
-      data_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+// A data folder where nothing can be made: read-only for a player, immutable for root.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const std::filesystem::path& folder) : folder_(folder) {
+    std::filesystem::create_directories(folder);
+    if (::geteuid() != 0) {
+      std::filesystem::permissions(
+          folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      locked_ = true;
+      return;
+    }
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      locked_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~LockedFolder() {
+    if (::geteuid() != 0) {
+      std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+      return;
+    }
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool locked_ = false;
+};
+
+TEST_F(DamagedStore, AFolderThatCannotBeWrittenPlaysOnInMemoryAndSaysSoOnce) {
+  LockedFolder lock(data_.path());
+  if (!lock.locked()) GTEST_SKIP() << "this file system cannot lock a folder";
   startGame();
   game_->enterScreen(ScreenId::Titlescreen);
+  game_->enterScreen(ScreenId::GAME);
+  game_->shufflearray(PointerEvent{});
+  std::vector<std::string> log = logLines();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) {
+                            return line.find("playing on with the progress in memory") !=
+                                   std::string::npos;
+                          }),
+            1);
   EXPECT_EQ(game_->gamelevel, 0);
-  std::filesystem::permissions(data_.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(game_->myArray->size(), 199u);  // it plays on
 }
 
 }  // namespace
