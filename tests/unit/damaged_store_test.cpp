@@ -13,20 +13,17 @@
 #include <sstream>
 
 #include "core/deck.hpp"
+#include "file_bytes.hpp"
 #include "game_fixture.hpp"
 #include "platform/crc32.hpp"
 
 namespace zarvella {
 namespace {
 
-using testing::GameFixture;
+using testing::fileBytes;
+using testing::writeBytes;
 
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using testing::GameFixture;
 
 // The six keys as a first start writes them, changed by `edit`.
 StoreRecord savedRecord(const std::function<void(StoreRecord&)>& edit) {

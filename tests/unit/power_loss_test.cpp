@@ -10,24 +10,17 @@
 #include <random>
 #include <sstream>
 
+#include "file_bytes.hpp"
 #include "platform/slot_store.hpp"
 #include "temp_folder.hpp"
 
 namespace zarvella {
 namespace {
 
+using testing::fileBytes;
+using testing::writeBytes;
+
 constexpr size_t kSector = 512;
-
-std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 StoreRecord recordFor(int save) {
   StoreRecord record;
@@ -80,14 +73,14 @@ TEST(PowerLoss, TheStoreLoadsARecordOnceWrittenAndLosesAtMostOneFramesSaves) {
         if (random() % 5 == 0) {  // the end of a frame
           store->checkpoint();
           lastDurable = save;
-          durableBytes = bytesOf(store->checkpointPath());
+          durableBytes = fileBytes(store->checkpointPath());
         }
       }
       // The power goes now, half the time in the middle of one more checkpoint's write.
       if (random() % 2 == 0) store->checkpoint();
-      std::string durableNow = bytesOf(store->checkpointPath());
+      std::string durableNow = fileBytes(store->checkpointPath());
       writeBytes(crashed.path() / "zarvella.slots",
-                 afterPowerLoss(std::string(), bytesOf(store->slotsPath()), random));
+                 afterPowerLoss(std::string(), fileBytes(store->slotsPath()), random));
       // The first checkpoint makes its file whole, syncs it and renames it into place: it is
       // there entire or not at all. Later ones write a slot of it in place.
       if (!durableBytes.empty()) {

@@ -5,11 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.hpp"
 #include "platform/crc32.hpp"
 #include "temp_folder.hpp"
 
 namespace zarvella {
 namespace {
+
+using testing::fileBytes;
+using testing::writeBytes;
 
 using testing::TempFolder;
 
@@ -23,17 +27,6 @@ void putSequence(StoreRecord& record, double sequence, size_t deckSize = 200) {
 double sequenceOf(SlotFileStore& store) {
   const StoreValue* value = store.record().find("storedLevel");
   return value ? std::get<double>(*value) : -1;
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 class SlotStore : public ::testing::Test {
