@@ -11,7 +11,9 @@
 #include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
 #include "platform/platform.hpp"
+#include "platform/seeded_random.hpp"
 #include "platform/slot_store.hpp"
+#include "platform/sound_lengths.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
 
@@ -32,25 +34,10 @@ struct HeadlessOptions {
   std::map<std::string, double> soundLengthsMs;
 };
 
-// Reads the lengths the sound renderer wrote ("NAME LENGTH_MS" a line); empty when absent.
-std::map<std::string, double> readSoundLengths(const std::filesystem::path& file);
-
 // One happening seen from outside the game, at its virtual time.
 struct TraceLine {
   int64_t ms;
   std::string text;
-};
-
-// A seeded generator of uniform reals in [0, 1); queued values come first.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(uint64_t seed) : state_(seed) {}
-  double next() override;
-  void queue(double value) { queued_.push_back(value); }
-
- private:
-  uint64_t state_;
-  std::deque<double> queued_;
 };
 
 // The game on a virtual clock, with every outside facility recorded in a trace. Time advances only

@@ -13,11 +13,13 @@
 
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
-#include "platform/headless/headless_platform.hpp"
 #include "platform/local_leaderboards.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_sound.hpp"
+#include "platform/seeded_random.hpp"
 #include "platform/slot_store.hpp"
+#include "platform/timer_queue.hpp"
+#include "platform/tween_engine.hpp"
 
 namespace zarvella {
 

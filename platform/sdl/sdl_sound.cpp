@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/headless/headless_platform.hpp"
+#include "platform/sound_lengths.hpp"
 
 namespace zarvella {
 
