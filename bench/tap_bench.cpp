@@ -130,23 +130,24 @@ void correctTap(benchmark::State& state, bool sqlite) {
   }
 }
 
-void BM_CorrectTapSlotStore(benchmark::State& state) { correctTap(state, false); }
-void BM_CorrectTapSqliteStore(benchmark::State& state) { correctTap(state, true); }
+void BM_CorrectTapSlotStore(benchmark::State& state) {
+  correctTap(state, false);
+}
+void BM_CorrectTapSqliteStore(benchmark::State& state) {
+  correctTap(state, true);
+}
 
-BENCHMARK(BM_CorrectTapSlotStore)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(400)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CorrectTapSqliteStore)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(400)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true);
+// Each tap is one sample, so the median and the 99th percentile come from 400 taps.
+void tapSamples(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1)
+      ->Repetitions(400)
+      ->ComputeStatistics("p99", percentile99)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_CorrectTapSlotStore)->Apply(tapSamples);
+BENCHMARK(BM_CorrectTapSqliteStore)->Apply(tapSamples);
 
 void BM_WholeGameHeadless(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,7 +1,5 @@
 #include "platform/headless/headless_platform.hpp"
 
-#include <fstream>
-
 #include "core/game_root.hpp"
 #include "core/number_text.hpp"
 

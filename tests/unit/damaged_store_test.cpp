@@ -21,7 +21,6 @@ namespace zarvella {
 namespace {
 
 using testing::fileBytes;
-using testing::writeBytes;
 
 using testing::GameFixture;
 

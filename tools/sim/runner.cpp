@@ -228,9 +228,9 @@ std::string Runner::storeLine() const {
   return line;
 }
 
-std::optional<Failure> Runner::handlersLine(const Command& command, std::string& line) const {
+std::optional<Failure> Runner::handlersLine(const Command& command, std::string& line) {
   const HandlerList<Handler>* list = nullptr;
-  GameRoot& game = const_cast<GameRoot&>(game_);
+  GameRoot& game = game_;
   if (command.path == "GameRoot") {
     if (command.event == "frame") list = &game.tickHandlers();
   } else if (command.path == "app") {

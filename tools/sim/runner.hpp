@@ -28,7 +28,7 @@ class Runner {
   std::string showLine(const Command& command, const Element& element) const;
   std::string stateLine() const;
   std::string storeLine() const;
-  std::optional<Failure> handlersLine(const Command& command, std::string& line) const;
+  std::optional<Failure> handlersLine(const Command& command, std::string& line);
   void flush();
 
   HeadlessPlatform headless_;
