@@ -84,6 +84,11 @@ awk -v expectfile="$expect" '
     }
     exit bad
   }' "$trace" || status=1
+# record.sh keeps every trace, to compare two commits line by line.
+if [ -n "${ZARVELLA_TRACE_DIR:-}" ]; then
+  name=$(basename "$expect" .expect)
+  { cat "$trace"; echo "exit $code"; sed 's/^/stderr: /' "$trace.err"; } >"$ZARVELLA_TRACE_DIR/$name.trace"
+fi
 if [ $status -ne 0 ]; then
   echo "--- trace of $script (last 40 lines) ---"; tail -40 "$trace"
 fi
