@@ -6,13 +6,6 @@
 
 namespace zarvella {
 
-std::optional<Handler> handlerByName(std::string_view name) {
-  for (size_t i = 0; i < kHandlerNames.size(); ++i) {
-    if (kHandlerNames[i] == name) return static_cast<Handler>(i);
-  }
-  return std::nullopt;
-}
-
 Element::Element(std::string name, ElementKind kind, int pictureCount)
     : name_(std::move(name)), kind_(kind), pictureCount_(std::max(pictureCount, 1)) {
   playing_ = kind == ElementKind::Animation;

@@ -171,7 +171,7 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   // ---- Back key, quit dialog, background exit (shell/back_key.cpp)
   void handleKeyDown(Key key, bool& suppressDefault);
   void yesTapped(const PointerEvent& event);
-  void noTapped();
+  void noTapped(const PointerEvent& event);
   void deactivare();
   void activare();
   void activatedez();
@@ -196,6 +196,9 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void ratenow(const PointerEvent& event);
   void ratelater(const PointerEvent& event);
   void likefbpage(const PointerEvent& event);
+  void facebook(const PointerEvent& event);
+  void tweeter(const PointerEvent& event);
+  void google(const PointerEvent& event);
   void share(const PointerEvent& event, Handler button);
   std::string storePageAddress() const;
   std::string developerPageAddress() const;

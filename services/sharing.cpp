@@ -81,6 +81,16 @@ void GameRoot::likefbpage(const PointerEvent&) {
   platform_.opener.open(socialPageAddress(), kNewWindow);
 }
 
+void GameRoot::facebook(const PointerEvent& event) {
+  share(event, Handler::facebook);
+}
+void GameRoot::tweeter(const PointerEvent& event) {
+  share(event, Handler::tweeter);
+}
+void GameRoot::google(const PointerEvent& event) {
+  share(event, Handler::google);
+}
+
 void GameRoot::share(const PointerEvent& event, Handler button) {
   disarmGuard();
   platform_.opener.open(shareAddress(button), kNewWindow);

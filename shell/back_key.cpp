@@ -20,7 +20,7 @@ void GameRoot::handleKeyDown(Key key, bool& suppressDefault) {
     if (!quitDialogShown_) {
       showQuitDialog();
     } else {
-      noTapped();  // the dialog stayed up through a restart and a new game screen
+      noTapped(PointerEvent{});  // the dialog stayed up through a restart and a new game screen
     }
     return;
   }
@@ -45,7 +45,7 @@ void GameRoot::yesTapped(const PointerEvent&) {
   platform_.system.quit();
 }
 
-void GameRoot::noTapped() {
+void GameRoot::noTapped(const PointerEvent&) {
   destroyAd();
   keyHandlers_.add(Handler::handleKeyDown);
   showAdInterfaces();
