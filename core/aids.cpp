@@ -24,10 +24,10 @@ void GameRoot::arata_hintul(const PointerEvent& event) {
                             kBoardShownY, kBoardSlideSeconds});
   }
   button->handlers(PointerEventType::Click).remove(Handler::arata_hintul);
-  if (hint_apasat == 1) {
-    totalScore -= score_hint;
-    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(totalScore);
-    hint_apasat = 2;
+  if (level.hint_apasat == 1) {
+    level.totalScore -= score_hint;
+    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
+    level.hint_apasat = 2;
   }
 }
 
@@ -36,8 +36,8 @@ void GameRoot::dispare(const PointerEvent& event) {
   if (!sticker) return;
   sticker->handlers(PointerEventType::Click).remove(Handler::dispare);
   play(Sound{"stickersound"});
-  score_stickere -= score;
-  if (Element* budget = element({"text2"})) budget->writeNumber(score_stickere);
+  level.score_stickere -= score;
+  if (Element* budget = element({"text2"})) budget->writeNumber(level.score_stickere);
   sticker->playFrom(1);
   sticker->buttonMark = false;
 }

@@ -27,21 +27,21 @@ void GameRoot::wrongAnswer(double& flag) {
   ghiciteConsecutiv = 0;
   if (Element* streak = element({"ghiciteconsecutive"})) streak->writeNumber(ghiciteConsecutiv);
   if (flag == 1) {
-    totalScore -= score_variante_gresite;
-    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(totalScore);
+    level.totalScore -= score_variante_gresite;
+    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
     flag = 2;
   }
   showMark(element({"answers", "wrong"}));
 }
 
 void GameRoot::variante_gresiteunu(const PointerEvent&) {
-  wrongAnswer(varianta_gresita_apasata1);
+  wrongAnswer(level.varianta_gresita_apasata1);
 }
 void GameRoot::variante_gresitedoi(const PointerEvent&) {
-  wrongAnswer(varianta_gresita_apasata2);
+  wrongAnswer(level.varianta_gresita_apasata2);
 }
 void GameRoot::variante_gresitetrei(const PointerEvent&) {
-  wrongAnswer(varianta_gresita_apasata3);
+  wrongAnswer(level.varianta_gresita_apasata3);
 }
 
 void GameRoot::variante(const PointerEvent&) {
@@ -66,26 +66,24 @@ void GameRoot::delaycorrect(uint64_t visit) {
   if (Element* stars = element({"greatJob", "stars"})) stars->playFrom(1);
   if (Element* panel = element({"greatJob"})) panel->visible = true;
   platform_.timers.start(kNextButtonAfterPanelMs, [this, visit] { ShowButon(visit); });
-  if (Element* level = element({"greatJob", "gamelevel_GreatJob"})) level->writeNumber(gamelevel);
-  REALscore += totalScore;
-  REALscore += score_stickere;
+  if (Element* completed = element({"greatJob", "gamelevel_GreatJob"})) completed->writeNumber(gamelevel);
+  REALscore += level.totalScore;
+  REALscore += level.score_stickere;
   for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"})}) {
     if (total) total->writeNumber(REALscore);
   }
-  levelscore += totalScore;
-  levelscore += score_stickere;
-  if (Element* shown = element({"scor_level"})) shown->writeNumber(levelscore);
+  level.levelscore += level.totalScore;
+  level.levelscore += level.score_stickere;
+  if (Element* shown = element({"scor_level"})) shown->writeNumber(level.levelscore);
   storeValue("storedREALscore", double(REALscore));
   submitTotal();
   log("am salvat scorul pe google=" + std::to_string(REALscore));
-  const Sound* result = levelscore >= 500                        ? &fiveSound
-                        : levelscore >= 400 && levelscore <= 490 ? &greatjobSound
-                        : levelscore <= 100                      ? &oneSound
-                                                                 : nullptr;
-  if (result) {
-    Sound sound = *result;
-    platform_.timers.start(kResultSoundAfterPanelMs, [this, sound] { play(sound); });
-  }
+  using ResultSound = void (GameRoot::*)();
+  ResultSound result = level.levelscore >= 500                              ? &GameRoot::ShowSoundmax
+                       : level.levelscore >= 400 && level.levelscore <= 490 ? &GameRoot::ShowSound
+                       : level.levelscore <= 100                            ? &GameRoot::ShowSoundmin
+                                                                            : nullptr;
+  if (result) platform_.timers.start(kResultSoundAfterPanelMs, [this, result] { (this->*result)(); });
 }
 
 void GameRoot::delay_Gamelevel(uint64_t visit) {
@@ -93,13 +91,23 @@ void GameRoot::delay_Gamelevel(uint64_t visit) {
   if (!visitShowing(visit)) return;
   gamelevel += 1;
   log("gamelevel" + formatNumber(gamelevel));
-  if (Element* level = element({"game_level"})) level->writeNumber(gamelevel);
+  if (Element* counter = element({"game_level"})) counter->writeNumber(gamelevel);
   storeValue("storedLevel", gamelevel);
 }
 
 void GameRoot::ShowButon(uint64_t visit) {
   if (!visitShowing(visit)) return;
   if (Element* next = element({"greatJob", "next_photo"})) next->visible = true;
+}
+
+void GameRoot::ShowSound() {
+  play(greatjobSound);
+}
+void GameRoot::ShowSoundmax() {
+  play(fiveSound);
+}
+void GameRoot::ShowSoundmin() {
+  play(oneSound);
 }
 
 void GameRoot::star(const PointerEvent&) {

@@ -21,6 +21,21 @@ std::string_view screenName(ScreenId screen);
 // The handler of the game that an ad event goes to.
 Handler adEventHandler(AdEvent event);
 
+// The figures and flags of one level. A flag is 1 while its penalty or bonus is unused in the
+// level, 2 once it has been applied.
+struct LevelState {
+  int32_t totalScore = 0;  // the level's adjustments: penalties and share bonuses
+  int32_t levelscore = 0;
+  int32_t score_stickere = 400;  // the sticker budget
+  double hint_apasat = 1;
+  double varianta_gresita_apasata1 = 1;
+  double varianta_gresita_apasata2 = 1;
+  double varianta_gresita_apasata3 = 1;
+  double facebook_apasat = 1;
+  double tweeter_apasat = 1;
+  double google_apasat = 1;
+};
+
 // The application's root: it owns every game variable, the progress store's handle and the
 // screen that shows, and every handler of the game is one of its operations.
 class GameRoot final : public FrameClient, public HandlerSink, public ClipActionSink {
@@ -74,9 +89,6 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   int32_t randomNum = 0;
   double ghiciteConsecutiv = 0;
   int32_t REALscore = 0;
-  int32_t totalScore = 0;
-  int32_t score_stickere = 400;
-  int32_t levelscore = 0;
   double final_score = 0;
   double rategamenow = 1;
 
@@ -88,14 +100,9 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   int32_t score_tweeter = 50;
   int32_t score_google = 50;
 
-  // ---- Once-per-level flags: 1 while unused in the level, 2 once used
-  double hint_apasat = 1;
-  double varianta_gresita_apasata1 = 1;
-  double varianta_gresita_apasata2 = 1;
-  double varianta_gresita_apasata3 = 1;
-  double facebook_apasat = 1;
-  double tweeter_apasat = 1;
-  double google_apasat = 1;
+  // ---- The level under way: its figures and once-per-level flags, started afresh by startLevel
+  LevelState level;
+  void startLevel();
 
   // ---- Back key
   double backNumber = 0;
@@ -153,6 +160,10 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void delaycorrect(uint64_t visit);
   void delay_Gamelevel(uint64_t visit);
   void ShowButon(uint64_t visit);
+  // The result sounds, by the level score: great, five stars, one star.
+  void ShowSound();
+  void ShowSoundmax();
+  void ShowSoundmin();
   void star(const PointerEvent& event);
 
   // ---- Hint board and stickers (core/aids.cpp)

@@ -98,14 +98,14 @@ void GameRoot::resetState() {
   score_facebook = 50;
   score_tweeter = 50;
   score_variante_gresite = 100;
-  google_apasat = facebook_apasat = tweeter_apasat = hint_apasat = 1;
-  varianta_gresita_apasata1 = varianta_gresita_apasata2 = varianta_gresita_apasata3 = 1;
+  startLevel();
   rategamenow = 1;
-  levelscore = 0;
-  totalScore = 0;
-  score_stickere = 400;
   final_score = 0;
   randomNum = 0;
+}
+
+void GameRoot::startLevel() {
+  level = LevelState{};
 }
 
 void GameRoot::storeValue(std::string_view key, StoreValue value) {

@@ -50,13 +50,9 @@ void GameRoot::nextF(const PointerEvent&) {
   }
   if (Element* panel = element({"greatJob"})) panel->visible = false;
   if (Element* stars = element({"greatJob", "stars"})) stars->showPicture(1);
-  totalScore = 0;
-  levelscore = 0;
-  score_stickere = 400;
-  facebook_apasat = tweeter_apasat = google_apasat = hint_apasat = 1;
-  varianta_gresita_apasata1 = varianta_gresita_apasata2 = varianta_gresita_apasata3 = 1;
-  if (Element* adjustments = element({"text1"})) adjustments->writeNumber(totalScore);
-  if (Element* budget = element({"text2"})) budget->writeNumber(score_stickere);
+  startLevel();
+  if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
+  if (Element* budget = element({"text2"})) budget->writeNumber(level.score_stickere);
   if (multipleOf(gamelevel, kRatingEvery) && rategamenow == 1) {
     if (Element* review = element({"review"})) review->visible = true;
   }

@@ -110,7 +110,7 @@ void GameRoot::gotogame(const PointerEvent&) {
   for (Element* strip : {element({"poze"}), element({"greatJob", "poze"})}) {
     if (strip) strip->showPicture(randomGen + 1);
   }
-  if (Element* level = element({"game_level"})) level->writeNumber(gamelevel);
+  if (Element* counter = element({"game_level"})) counter->writeNumber(gamelevel);
   for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"}),
                          element({"scor_level"})}) {
     if (total) total->writeNumber(REALscore);

@@ -198,9 +198,9 @@ std::string Runner::stateLine() const {
   put("randomNum", g.randomNum);
   put("ghiciteConsecutiv", g.ghiciteConsecutiv);
   put("REALscore", g.REALscore);
-  put("totalScore", g.totalScore);
-  put("score_stickere", g.score_stickere);
-  put("levelscore", g.levelscore);
+  put("totalScore", g.level.totalScore);
+  put("score_stickere", g.level.score_stickere);
+  put("levelscore", g.level.levelscore);
   put("final_score", g.final_score);
   put("rategamenow", g.rategamenow);
   put("score", g.score);
@@ -209,13 +209,13 @@ std::string Runner::stateLine() const {
   put("score_facebook", g.score_facebook);
   put("score_tweeter", g.score_tweeter);
   put("score_google", g.score_google);
-  put("hint_apasat", g.hint_apasat);
-  put("varianta_gresita_apasata1", g.varianta_gresita_apasata1);
-  put("varianta_gresita_apasata2", g.varianta_gresita_apasata2);
-  put("varianta_gresita_apasata3", g.varianta_gresita_apasata3);
-  put("facebook_apasat", g.facebook_apasat);
-  put("tweeter_apasat", g.tweeter_apasat);
-  put("google_apasat", g.google_apasat);
+  put("hint_apasat", g.level.hint_apasat);
+  put("varianta_gresita_apasata1", g.level.varianta_gresita_apasata1);
+  put("varianta_gresita_apasata2", g.level.varianta_gresita_apasata2);
+  put("varianta_gresita_apasata3", g.level.varianta_gresita_apasata3);
+  put("facebook_apasat", g.level.facebook_apasat);
+  put("tweeter_apasat", g.level.tweeter_apasat);
+  put("google_apasat", g.level.google_apasat);
   put("backNumber", g.backNumber);
   return line.str();
 }

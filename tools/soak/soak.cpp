@@ -142,7 +142,7 @@ class Soak {
       return fail("the pending question " + std::to_string(game_->randomGen) +
                   " stands in the deck");
     }
-    int32_t score = game_->levelscore;
+    int32_t score = game_->level.levelscore;
     if (score % 10 != 0 || score < -350 || score > 550) {
       return fail("a level score of " + std::to_string(score));
     }
