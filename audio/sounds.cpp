@@ -50,7 +50,7 @@ void GameRoot::setUpMusic(Element& widget) {
   music->iPlaying = true;
   music->pausePosition = 0;
   music->snd = {"music"};
-  music->playButton = widget.findShared("play_btn");
+  music->playButton = widget.findShared(ownName(ElementName::Audio1_31_play_btn));
   music_ = music;
   if (music->AutoPlay) startMusic(music, music->pausePosition);
   if (music->playButton)

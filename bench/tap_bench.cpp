@@ -98,7 +98,7 @@ struct TapBench {
     std::filesystem::remove_all(folder);
   }
   void tapCorrect() {
-    auto [x, y] = stageCentre(*game->element({"variante", "varianta_corecta"}));
+    auto [x, y] = stageCentre(*game->findOnScreen({"variante", "varianta_corecta"}));
     game->tapped(x, y);
     headless->stores().checkpointAll();  // the durability step of the frame
   }
@@ -156,7 +156,7 @@ void BM_WholeGameHeadless(benchmark::State& state) {
     for (int level = 0; level <= 200; ++level) {
       bench.tapCorrect();
       bench.headless->advanceMs(4200);
-      auto [x, y] = stageCentre(*bench.game->element({"greatJob", "next_photo"}));
+      auto [x, y] = stageCentre(*bench.game->findOnScreen({"greatJob", "next_photo"}));
       bench.game->tapped(x, y);
     }
     benchmark::DoNotOptimize(bench.game->final_score);

@@ -16,17 +16,13 @@ constexpr double kBoardShownY = 849.35;
 void GameRoot::arata_hintul(const PointerEvent& event) {
   Element* button = event.currentTarget.get();
   if (!button) return;
-  button->handlers(PointerEventType::Out).remove(Handler::out_idea_hint);
-  button->handlers(PointerEventType::Over).remove(Handler::in_idea_hint);
+  removeTagged(kHint, button);
   button->playFrom(3);
-  if (GAME) {
-    platform_.tweens.start({GAME->findShared("hintboard"), TweenProperty::Position, kBoardX,
-                            kBoardShownY, kBoardSlideSeconds});
-  }
-  button->handlers(PointerEventType::Click).remove(Handler::arata_hintul);
+  slideHintBoard(kBoardShownY);
   if (level.hint_apasat == 1) {
     level.totalScore -= score_hint;
-    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
+    if (Element* adjustments = element(ElementName::text1))
+      adjustments->writeNumber(level.totalScore);
     level.hint_apasat = 2;
   }
 }
@@ -34,34 +30,35 @@ void GameRoot::arata_hintul(const PointerEvent& event) {
 void GameRoot::dispare(const PointerEvent& event) {
   Element* sticker = event.currentTarget.get();
   if (!sticker) return;
-  sticker->handlers(PointerEventType::Click).remove(Handler::dispare);
+  removeTagged(kSticker, sticker);
   play(Sound{"stickersound"});
   level.score_stickere -= score;
-  if (Element* budget = element({"text2"})) budget->writeNumber(level.score_stickere);
+  if (Element* budget = element(ElementName::text2)) budget->writeNumber(level.score_stickere);
   sticker->playFrom(1);
   sticker->buttonMark = false;
 }
 
 void GameRoot::slideHintBoardHome() {
-  if (!GAME) return;
-  platform_.tweens.start({GAME->findShared("hintboard"), TweenProperty::Position, kBoardX,
-                          kBoardHomeY, kBoardSlideSeconds});
+  slideHintBoard(kBoardHomeY);
+}
+
+void GameRoot::slideHintBoard(double y) {
+  if (Element* board = element(ElementName::hintboard)) {
+    platform_.tweens.start(
+        {board->shared_from_this(), TweenProperty::Position, kBoardX, y, kBoardSlideSeconds});
+  }
 }
 
 void GameRoot::rearmHint() {
-  Element* button = element({"extra", "hint_info"});
+  Element* button = element(ElementName::hint_info);
   if (!button) return;
   button->showPicture(1);
-  button->handlers(PointerEventType::Click).add(Handler::arata_hintul);
-  button->handlers(PointerEventType::Over).add(Handler::in_idea_hint);
-  button->handlers(PointerEventType::Out).add(Handler::out_idea_hint);
+  registerTagged(kHint);
 }
 
 void GameRoot::rearmStickers() {
-  for (int n = 1; n <= 40; ++n) {
-    Element* sticker = element({"stichere", "sticker" + std::to_string(n)});
-    if (!sticker) continue;
-    sticker->handlers(PointerEventType::Click).add(Handler::dispare);
+  registerTagged(kSticker);
+  for (Element* sticker : stickers()) {
     sticker->visible = true;
     sticker->buttonMark = true;
     sticker->showPicture(1);

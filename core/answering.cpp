@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/answer_handlers.hpp"
 #include "core/game_root.hpp"
 #include "core/number_text.hpp"
 
@@ -25,13 +24,15 @@ void showMark(Element* mark) {
 
 void GameRoot::wrongAnswer(double& flag) {
   ghiciteConsecutiv = 0;
-  if (Element* streak = element({"ghiciteconsecutive"})) streak->writeNumber(ghiciteConsecutiv);
+  if (Element* streak = element(ElementName::ghiciteconsecutive))
+    streak->writeNumber(ghiciteConsecutiv);
   if (flag == 1) {
     level.totalScore -= score_variante_gresite;
-    if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
+    if (Element* adjustments = element(ElementName::text1))
+      adjustments->writeNumber(level.totalScore);
     flag = 2;
   }
-  showMark(element({"answers", "wrong"}));
+  showMark(element(ElementName::wrong));
 }
 
 void GameRoot::variante_gresiteunu(const PointerEvent&) {
@@ -45,17 +46,14 @@ void GameRoot::variante_gresitetrei(const PointerEvent&) {
 }
 
 void GameRoot::variante(const PointerEvent&) {
-  for (const AnswerHandler& answer : kAnswerHandlers) {
-    if (Element* button = element({"variante", answer.button})) {
-      button->handlers(PointerEventType::Click).remove(answer.handler);
-    }
-  }
+  removeTagged(kAnswer);
   uint64_t visit = gameVisit_;
   platform_.timers.start(kLevelCounterMs, [this, visit] { delay_Gamelevel(visit); });
   ghiciteConsecutiv += 1;
-  if (Element* streak = element({"ghiciteconsecutive"})) streak->writeNumber(ghiciteConsecutiv);
+  if (Element* streak = element(ElementName::ghiciteconsecutive))
+    streak->writeNumber(ghiciteConsecutiv);
   submitStreak();
-  showMark(element({"answers", "correct"}));
+  showMark(element(ElementName::correct));
   platform_.timers.start(kResultPanelMs, [this, visit] { delaycorrect(visit); });
 }
 
@@ -63,27 +61,30 @@ void GameRoot::variante(const PointerEvent&) {
 // and raise its level: it changes nothing.
 void GameRoot::delaycorrect(uint64_t visit) {
   if (!visitShowing(visit)) return;
-  if (Element* stars = element({"greatJob", "stars"})) stars->playFrom(1);
-  if (Element* panel = element({"greatJob"})) panel->visible = true;
+  if (Element* stars = element(ElementName::stars)) stars->playFrom(1);
+  if (Element* panel = element(ElementName::greatJob)) panel->visible = true;
   platform_.timers.start(kNextButtonAfterPanelMs, [this, visit] { ShowButon(visit); });
-  if (Element* completed = element({"greatJob", "gamelevel_GreatJob"})) completed->writeNumber(gamelevel);
+  if (Element* completed = element(ElementName::gamelevel_GreatJob))
+    completed->writeNumber(gamelevel);
   REALscore += level.totalScore;
   REALscore += level.score_stickere;
-  for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"})}) {
+  for (Element* total :
+       {element(ElementName::realscore), element(ElementName::realscore_greatJob)}) {
     if (total) total->writeNumber(REALscore);
   }
   level.levelscore += level.totalScore;
   level.levelscore += level.score_stickere;
-  if (Element* shown = element({"scor_level"})) shown->writeNumber(level.levelscore);
+  if (Element* shown = element(ElementName::scor_level)) shown->writeNumber(level.levelscore);
   storeValue("storedREALscore", double(REALscore));
   submitTotal();
   log("am salvat scorul pe google=" + std::to_string(REALscore));
   using ResultSound = void (GameRoot::*)();
-  ResultSound result = level.levelscore >= 500                              ? &GameRoot::ShowSoundmax
+  ResultSound result = level.levelscore >= 500 ? &GameRoot::ShowSoundmax
                        : level.levelscore >= 400 && level.levelscore <= 490 ? &GameRoot::ShowSound
-                       : level.levelscore <= 100                            ? &GameRoot::ShowSoundmin
-                                                                            : nullptr;
-  if (result) platform_.timers.start(kResultSoundAfterPanelMs, [this, result] { (this->*result)(); });
+                       : level.levelscore <= 100 ? &GameRoot::ShowSoundmin
+                                                 : nullptr;
+  if (result)
+    platform_.timers.start(kResultSoundAfterPanelMs, [this, result] { (this->*result)(); });
 }
 
 void GameRoot::delay_Gamelevel(uint64_t visit) {
@@ -91,13 +92,13 @@ void GameRoot::delay_Gamelevel(uint64_t visit) {
   if (!visitShowing(visit)) return;
   gamelevel += 1;
   log("gamelevel" + formatNumber(gamelevel));
-  if (Element* counter = element({"game_level"})) counter->writeNumber(gamelevel);
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
   storeValue("storedLevel", gamelevel);
 }
 
 void GameRoot::ShowButon(uint64_t visit) {
   if (!visitShowing(visit)) return;
-  if (Element* next = element({"greatJob", "next_photo"})) next->visible = true;
+  if (Element* next = element(ElementName::next_photo)) next->visible = true;
 }
 
 void GameRoot::ShowSound() {
@@ -111,8 +112,8 @@ void GameRoot::ShowSoundmin() {
 }
 
 void GameRoot::star(const PointerEvent&) {
-  Element* stars = element({"greatJob", "stars"});
-  Element* shown = element({"scor_level"});
+  Element* stars = element(ElementName::stars);
+  Element* shown = element(ElementName::scor_level);
   if (!stars || !shown) return;
   double target = std::ceil(shown->readNumber() / 10) + 1;
   if (stars->picture() == target) stars->stop();

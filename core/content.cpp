@@ -4,13 +4,12 @@
 #include <span>
 #include <vector>
 
+#include "core/element_names.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvella {
 
 namespace {
-
-// The names each screen must hold for the game's rules to find them.
 
 std::optional<Failure> readLayout(ContentSource& source, std::string_view path,
                                   std::string_view topName, LayoutNode& out) {
@@ -26,72 +25,11 @@ std::optional<Failure> readLayout(ContentSource& source, std::string_view path,
   return std::nullopt;
 }
 
-// The elements the game's rules drive, by screen, with their kinds.
-struct RequiredElement {
-  std::string_view path;
-  ElementKind kind;
-};
-
-const RequiredElement kTitleElements[] = {
-    {"play_btn", ElementKind::Button},
-    {"light1", ElementKind::Picture},
-};
-const RequiredElement kPreloaderElements[] = {
-    {"loading_text", ElementKind::Animation},
-    {"closeAd", ElementKind::Button},
-    {"addsPre", ElementKind::Button},
-};
-const RequiredElement kQuitDialogElements[] = {
-    {"yesBtn_mc", ElementKind::Button},
-    {"noBtn_mc", ElementKind::Button},
-};
-const RequiredElement kGameElements[] = {
-    {"poze", ElementKind::PictureStrip},
-    {"stichere", ElementKind::Group},
-    {"variante/varianta_gresita1/varianta1", ElementKind::TextField},
-    {"variante/varianta_gresita2/varianta2", ElementKind::TextField},
-    {"variante/varianta_gresita3/varianta3", ElementKind::TextField},
-    {"variante/varianta_corecta/varianta4", ElementKind::TextField},
-    {"answers/correct", ElementKind::Animation},
-    {"answers/wrong", ElementKind::Animation},
-    {"extra/hint_info", ElementKind::Button},
-    {"extra/facebook_button", ElementKind::Button},
-    {"extra/tweeter_button", ElementKind::Button},
-    {"extra/google_button", ElementKind::Button},
-    {"extra/highscorebtn", ElementKind::Button},
-    {"hintboard/boarduldehint/hinturi", ElementKind::TextField},
-    {"greatJob/poze", ElementKind::PictureStrip},
-    {"greatJob/ANIMALname_greatJob", ElementKind::TextField},
-    {"greatJob/panou_hinturi/hinturi_GreatJob", ElementKind::TextField},
-    {"greatJob/gamelevel_GreatJob", ElementKind::TextField},
-    {"greatJob/realscore_greatJob", ElementKind::TextField},
-    {"greatJob/stars", ElementKind::Gauge},
-    {"greatJob/next_photo", ElementKind::Button},
-    {"text1", ElementKind::TextField},
-    {"text2", ElementKind::TextField},
-    {"realscore", ElementKind::TextField},
-    {"scor_level", ElementKind::TextField},
-    {"game_level", ElementKind::TextField},
-    {"ghiciteconsecutive", ElementKind::TextField},
-    {"randomNumberText", ElementKind::TextField},
-    {"randomNumText", ElementKind::TextField},
-    {"stars_highscore", ElementKind::Gauge},
-    {"review/now", ElementKind::Button},
-    {"review/later", ElementKind::Button},
-    {"review/likepage", ElementKind::Button},
-    {"tryagain/try_yes", ElementKind::Button},
-    {"tryagain/try_no", ElementKind::Button},
-    {"tryagainend/try_again", ElementKind::Button},
-    {"FIRST_FRAME", ElementKind::Button},
-    {"TUTORIAL/tut1/close_tutorial1", ElementKind::Button},
-    {"adds/vorlane", ElementKind::Button},
-    {"moregames", ElementKind::Button},
-    {"Audio1_31/play_btn", ElementKind::Button},
-};
-
+// Every element the game's rules drive in that tree must stand at its path, of its kind.
 std::optional<Failure> checkElements(std::string_view file, const LayoutNode& top,
-                                     std::span<const RequiredElement> required) {
-  for (const RequiredElement& element : required) {
+                                     std::optional<Tree> tree) {
+  for (const ElementNameRow& element : kElementNames) {
+    if (element.tree != tree) continue;
     const LayoutNode* node = findLayoutNode(top, element.path);
     if (!node) {
       return Failure{"content/" + std::string(file) + ": element '" + std::string(element.path) +
@@ -106,7 +44,7 @@ std::optional<Failure> checkElements(std::string_view file, const LayoutNode& to
 }
 
 std::optional<Failure> checkStickers(const LayoutNode& game) {
-  for (int n = 1; n <= 40; ++n) {
+  for (int n = 1; n <= kStickerCount; ++n) {
     std::string path = "stichere/sticker" + std::to_string(n);
     const LayoutNode* sticker = findLayoutNode(game, path);
     if (!sticker || sticker->kind != ElementKind::OneShotClip) {
@@ -130,18 +68,18 @@ GameContent readContent(ContentSource& source, std::vector<std::string>& faults)
     std::string_view path;
     std::string_view top;
     LayoutNode* node;
-    std::span<const RequiredElement> required;
+    std::optional<Tree> tree;
   };
   for (const File& file : {
-           File{"layout/boot.layout", "", &layouts.boot, {}},
-           File{"layout/titlescreen.layout", "Titlescreen", &layouts.title, kTitleElements},
-           File{"layout/preloader.layout", "PRELOADER", &layouts.preloader, kPreloaderElements},
-           File{"layout/game.layout", "GAME", &layouts.game, kGameElements},
+           File{"layout/boot.layout", "", &layouts.boot, std::nullopt},
+           File{"layout/titlescreen.layout", "Titlescreen", &layouts.title, Tree::Titlescreen},
+           File{"layout/preloader.layout", "PRELOADER", &layouts.preloader, Tree::PRELOADER},
+           File{"layout/game.layout", "GAME", &layouts.game, Tree::GAME},
            File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog,
-                kQuitDialogElements},
+                Tree::QuitDialog},
        }) {
     std::optional<Failure> failure = readLayout(source, file.path, file.top, *file.node);
-    if (!failure) failure = checkElements(file.path, *file.node, file.required);
+    if (!failure) failure = checkElements(file.path, *file.node, file.tree);
     if (!failure && file.node == &layouts.game) failure = checkStickers(layouts.game);
     if (failure) faults.push_back(failure->message);
   }

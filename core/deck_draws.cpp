@@ -37,7 +37,7 @@ void GameRoot::shuffle(NumberList& list) {
   log(joined(list));
   randomGen = drawFromDeck(list, platform_.random.next());
   storeValue("storedrandomGen", double(randomGen));
-  if (Element* text = element({"randomNumberText"})) text->writeNumber(randomGen);
+  if (Element* text = element(ElementName::randomNumberText)) text->writeNumber(randomGen);
   log("Numarul este:" + std::to_string(randomGen));
   log(std::to_string(randomGen));
   log("Mai sunt-" + std::to_string(list.size()) + "-in array");
@@ -49,13 +49,13 @@ int32_t GameRoot::randBetween(int32_t low, int32_t high) {
 
 void GameRoot::displayRandomNum() {
   randomNum = randBetween(0, 3);
-  if (Element* text = element({"randomNumText"})) text->writeNumber(randomNum);
+  if (Element* text = element(ElementName::randomNumText)) text->writeNumber(randomNum);
   log(std::to_string(randomNum));
 }
 
 void GameRoot::setupNum() {
   displayRandomNum();
-  if (Element* correct = element({"variante", "varianta_corecta"})) {
+  if (Element* correct = element(ElementName::varianta_corecta)) {
     correct->handlers(PointerEventType::Click).add(Handler::randomNumEvent);
   }
 }
@@ -66,10 +66,10 @@ void GameRoot::randomNumEvent(const PointerEvent&) {
 
 void GameRoot::placeAnswers(size_t layoutNumber) {
   const AnswerPlaces& places = kAnswerLayouts[layoutNumber];
-  place(element({"variante", "varianta_gresita1"}), places.wrong1);
-  place(element({"variante", "varianta_gresita2"}), places.wrong2);
-  place(element({"variante", "varianta_gresita3"}), places.wrong3);
-  place(element({"variante", "varianta_corecta"}), places.correct);
+  place(element(ElementName::varianta_gresita1), places.wrong1);
+  place(element(ElementName::varianta_gresita2), places.wrong2);
+  place(element(ElementName::varianta_gresita3), places.wrong3);
+  place(element(ElementName::varianta_corecta), places.correct);
 }
 
 void GameRoot::varianta1() {

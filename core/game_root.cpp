@@ -26,13 +26,35 @@ std::vector<std::shared_ptr<Element>> GameRoot::stageRoots() const {
   return roots;
 }
 
-Element* GameRoot::element(std::initializer_list<std::string_view> path) const {
+Element* GameRoot::findOnScreen(std::initializer_list<std::string_view> path) const {
   Element* found = screenTop_.get();
   for (std::string_view name : path) {
     if (!found) return nullptr;
     found = found->find(name);
   }
   return found;
+}
+
+std::span<Element* const> GameRoot::stickers() const {
+  if (!stickersShown_) return {};
+  return stickers_;
+}
+
+Element* GameRoot::findIn(Element& top, ElementName name) {
+  return top.findPath(elementNameRow(name).path);
+}
+
+void GameRoot::resolveNames(Tree tree, Element* top) {
+  for (const ElementNameRow& row : kElementNames) {
+    if (row.tree == tree)
+      named_[static_cast<size_t>(row.name)] = top ? findIn(*top, row.name) : nullptr;
+  }
+  if (tree != Tree::GAME) return;
+  Element* stichere = element(ElementName::stichere);
+  stickersShown_ = stichere != nullptr;
+  for (int n = 1; n <= kStickerCount; ++n) {
+    stickers_[size_t(n - 1)] = stichere ? stichere->find("sticker" + std::to_string(n)) : nullptr;
+  }
 }
 
 void GameRoot::pointerMoved(double x, double y) {

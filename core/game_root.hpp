@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/content.hpp"
 #include "core/element.hpp"
+#include "core/element_names.hpp"
 #include "core/pointer_router.hpp"
 #include "core/store_record.hpp"
 #include "platform/platform.hpp"
 #include "services/settings.hpp"
+#include "shell/wiring.hpp"
 
 namespace zarvella {
 
@@ -54,8 +58,14 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   const std::shared_ptr<Element>& screenTop() const { return screenTop_; }
   // What the stage shows, bottom first: the screen, then the quit dialog while it is shown.
   std::vector<std::shared_ptr<Element>> stageRoots() const;
-  // An element of the screen that shows by its path below the top, or nullptr.
-  Element* element(std::initializer_list<std::string_view> path) const;
+  // A named element of the screen that shows, or of the quit dialog; nullptr while its screen
+  // does not show. The layouts hold every name, checked at start-up.
+  Element* element(ElementName name) const { return named_[static_cast<size_t>(name)]; }
+  // The 40 stickers of the game screen, in their number's order; empty while it does not show.
+  std::span<Element* const> stickers() const;
+  // An element of the screen that shows by a path of names below its top, or nullptr: for tools
+  // and tests, which name elements as a script does.
+  Element* findOnScreen(std::initializer_list<std::string_view> path) const;
   PointerRouter& pointer() { return pointer_; }
   // The quit dialog, built once for the whole run.
   const std::shared_ptr<Element>& quitDialog() const { return confirmQuit_mc; }
@@ -152,6 +162,11 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void hoverOver(const PointerEvent& event);
   void hoverOut(const PointerEvent& event);
 
+  // ---- The game screen's wiring (shell/wiring.cpp): registering and removing by the tags
+  void registerTagged(WireTags tag);
+  // Removes the tagged handlers, from every control or from the one given.
+  void removeTagged(WireTags tag, const Element* only = nullptr);
+
   // ---- Answering and the level result (core/answering.cpp)
   void variante(const PointerEvent& event);
   void variante_gresiteunu(const PointerEvent& event);
@@ -170,6 +185,7 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void arata_hintul(const PointerEvent& event);
   void dispare(const PointerEvent& event);
   void slideHintBoardHome();
+  void slideHintBoard(double y);
   void rearmHint();
   void rearmStickers();
 
@@ -243,8 +259,9 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void preloaderBuilt(Element& preloader);
   void gameEntry();
   void wireGame();
+  void forEachTagged(WireTags tag,
+                     const std::function<void(Element&, HandlerList<Handler>&, Handler)>& action);
   void wrongAnswer(double& flag);
-  void removeRestartHandlers();
   void showQuitDialog();
   // Whether a step started in a visit of the game screen belongs to the visit that still shows.
   bool visitShowing(uint64_t visit) const { return GAME && visit == gameVisit_; }
@@ -260,7 +277,11 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   void placeAnswers(size_t layoutNumber);
   void writeNames(const QuestionEntry& entry);
   void writeCaptionAndHint(const QuestionEntry& entry);
-  void setText(std::initializer_list<std::string_view> path, const std::string& text);
+  void setText(ElementName name, const std::string& text);
+  // Finds the named elements of a tree just built, or forgets those of a screen left.
+  void resolveNames(Tree tree, Element* top);
+  // The named element inside one visit's tree, for a step that belongs to that visit.
+  static Element* findIn(Element& top, ElementName name);
   void log(std::string_view text) { platform_.log.line(text); }
 
   Platform& platform_;
@@ -283,6 +304,9 @@ class GameRoot final : public FrameClient, public HandlerSink, public ClipAction
   bool quitDialogShown_ = false;
   PointerRouter pointer_;
   HandlerList<Handler> frameHandlers_;
+  std::array<Element*, kElementNameCount> named_{};
+  std::array<Element*, kStickerCount> stickers_{};
+  bool stickersShown_ = false;
 };
 
 }  // namespace zarvella

@@ -2,21 +2,21 @@
 
 namespace zarvella {
 
-void GameRoot::setText(std::initializer_list<std::string_view> path, const std::string& text) {
-  if (Element* field = element(path)) field->setText(text);
+void GameRoot::setText(ElementName name, const std::string& text) {
+  if (Element* field = element(name)) field->setText(text);
 }
 
 void GameRoot::writeNames(const QuestionEntry& entry) {
-  setText({"variante", "varianta_gresita1", "varianta1"}, entry.wrongName1);
-  setText({"variante", "varianta_gresita2", "varianta2"}, entry.wrongName2);
-  setText({"variante", "varianta_gresita3", "varianta3"}, entry.wrongName3);
-  setText({"variante", "varianta_corecta", "varianta4"}, entry.correctName);
+  setText(ElementName::varianta1, entry.wrongName1);
+  setText(ElementName::varianta2, entry.wrongName2);
+  setText(ElementName::varianta3, entry.wrongName3);
+  setText(ElementName::varianta4, entry.correctName);
 }
 
 void GameRoot::writeCaptionAndHint(const QuestionEntry& entry) {
-  setText({"greatJob", "ANIMALname_greatJob"}, entry.caption);
-  setText({"greatJob", "panou_hinturi", "hinturi_GreatJob"}, entry.hint);
-  setText({"hintboard", "boarduldehint", "hinturi"}, entry.hint);
+  setText(ElementName::ANIMALname_greatJob, entry.caption);
+  setText(ElementName::hinturi_GreatJob, entry.hint);
+  setText(ElementName::hinturi, entry.hint);
 }
 
 void GameRoot::applyQuestion(int32_t q) {

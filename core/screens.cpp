@@ -26,12 +26,23 @@ std::string_view screenName(ScreenId screen) {
   return "";
 }
 
+namespace {
+
+Tree treeOf(ScreenId screen) {
+  return screen == ScreenId::Titlescreen ? Tree::Titlescreen
+         : screen == ScreenId::PRELOADER ? Tree::PRELOADER
+                                         : Tree::GAME;
+}
+
+}  // namespace
+
 void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
   if (screenTop_) screenTop_->setAttached(false);
   Titlescreen.reset();
   PRELOADER.reset();
   GAME.reset();
+  for (Tree tree : {Tree::Titlescreen, Tree::PRELOADER, Tree::GAME}) resolveNames(tree, nullptr);
   current_ = screen;
   if (screen == ScreenId::GAME) ++gameVisit_;
   const ScreenLayouts& layouts = content_.layouts;
@@ -44,6 +55,7 @@ void GameRoot::enterScreen(ScreenId screen) {
   if (screen == ScreenId::Titlescreen) Titlescreen = screenTop_;
   if (screen == ScreenId::PRELOADER) PRELOADER = screenTop_;
   if (screen == ScreenId::GAME) GAME = screenTop_;
+  if (screen != ScreenId::Boot) resolveNames(treeOf(screen), screenTop_.get());
   runEntryAction(screen);
 }
 

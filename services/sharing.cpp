@@ -67,13 +67,13 @@ void GameRoot::openDeveloperPage(const PointerEvent&) {
 
 void GameRoot::ratenow(const PointerEvent&) {
   platform_.opener.open(storePageAddress(), "");
-  if (Element* review = element({"review"})) review->visible = false;
+  if (Element* review = element(ElementName::review)) review->visible = false;
   rategamenow = 2;
   storeValue("storedrategamenow", rategamenow);
 }
 
 void GameRoot::ratelater(const PointerEvent&) {
-  if (Element* review = element({"review"})) review->visible = false;
+  if (Element* review = element(ElementName::review)) review->visible = false;
 }
 
 void GameRoot::likefbpage(const PointerEvent&) {
@@ -103,7 +103,8 @@ void GameRoot::share(const PointerEvent& event, Handler button) {
                                                 : score_google;
   if (flag != 1) return;
   level.totalScore += bonus;
-  if (Element* adjustments = element({"text1"})) adjustments->writeNumber(level.totalScore);
+  if (Element* adjustments = element(ElementName::text1))
+    adjustments->writeNumber(level.totalScore);
   flag = 2;
 }
 

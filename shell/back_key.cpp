@@ -32,10 +32,10 @@ void GameRoot::handleKeyDown(Key key, bool& suppressDefault) {
 void GameRoot::showQuitDialog() {
   quitDialogShown_ = true;
   confirmQuit_mc->setAttached(true);
-  if (Element* yes = confirmQuit_mc->find("yesBtn_mc")) {
+  if (Element* yes = element(ElementName::yesBtn_mc)) {
     yes->handlers(PointerEventType::Click).add(Handler::yesTapped);
   }
-  if (Element* no = confirmQuit_mc->find("noBtn_mc")) {
+  if (Element* no = element(ElementName::noBtn_mc)) {
     no->handlers(PointerEventType::Click).add(Handler::noTapped);
   }
 }

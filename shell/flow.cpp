@@ -28,6 +28,7 @@ void markAsButton(Element* element) {
 void GameRoot::bootEntry() {
   backNumber = 0;
   confirmQuit_mc = buildTree(content_.layouts.quitDialog, this);
+  resolveNames(Tree::QuitDialog, confirmQuit_mc.get());
   PUBLISHER_ID = settings_.PUBLISHER_ID;
   adScaleFactor = platform_.system.dotsPerInch() / 160;
   startGamesService();
@@ -53,12 +54,12 @@ void GameRoot::titlescreenEntry() {
   camera = {"shutter"};
   loadProgress();
   frameHandlers_.remove(Handler::star);
-  Element* play = element({"play_btn"});
+  Element* play = element(ElementName::play_btn);
   markAsButton(play);
   on(play, PointerEventType::Click, {Handler::playgame});
   pointer_.setInputEnabled(true);
   platform_.display.pointerInputChanged(true);
-  hide(element({"light1"}));
+  hide(element(ElementName::light1));
   startWind();
   titlescreen_next = {"titlescreennext"};
   on(play, PointerEventType::Click, {Handler::titlescreen_next_sound});
@@ -66,7 +67,8 @@ void GameRoot::titlescreenEntry() {
 
 void GameRoot::playgame(const PointerEvent&) {
   showAdPre();
-  if (std::shared_ptr<Element> light = Titlescreen ? Titlescreen->findShared("light1") : nullptr) {
+  if (Element* shown = element(ElementName::light1)) {
+    std::shared_ptr<Element> light = shown->shared_from_this();
     light->visible = true;
     platform_.tweens.start({light, TweenProperty::Opacity, 0.7, 0, 0.1});
     platform_.tweens.start({light, TweenProperty::Opacity, 0, 0, 0.2, 0.1, false});
@@ -76,43 +78,43 @@ void GameRoot::playgame(const PointerEvent&) {
 }
 
 void GameRoot::preloaderEntry() {
-  Element* closeAd = element({"closeAd"});
+  Element* closeAd = element(ElementName::closeAd);
   on(closeAd, PointerEventType::Click, {Handler::gotogame, Handler::gameclickbutton});
   on(closeAd, PointerEventType::Out, {Handler::gotogame_out});
   on(closeAd, PointerEventType::Over, {Handler::gotogame_over});
-  Element* addsPre = element({"addsPre"});
+  Element* addsPre = element(ElementName::addsPre);
   markAsButton(addsPre);
   on(addsPre, PointerEventType::Click, {Handler::gotoflagPre, Handler::gameclickbutton});
 }
 
 // The preloader's own first picture: the continue button waits a full 7000 ms on every visit.
 void GameRoot::preloaderBuilt(Element& preloader) {
-  hide(preloader.find("closeAd"));
+  hide(findIn(preloader, ElementName::closeAd));
   std::shared_ptr<Element> visit = preloader.shared_from_this();
   platform_.timers.start(kContinueWaitMs, [this, visit] { arataCloseAd(visit); });
 }
 
 void GameRoot::arataCloseAd(const std::shared_ptr<Element>& preloader) {
-  if (Element* loading = preloader->find("loading_text")) {
+  if (Element* loading = findIn(*preloader, ElementName::loading_text)) {
     loading->stop();
     loading->visible = false;
   }
-  if (Element* closeAd = preloader->find("closeAd")) closeAd->visible = true;
+  if (Element* closeAd = findIn(*preloader, ElementName::closeAd)) closeAd->visible = true;
 }
 
 void GameRoot::gotogame(const PointerEvent&) {
-  if (Element* loading = element({"loading_text"})) loading->stop();
+  if (Element* loading = element(ElementName::loading_text)) loading->stop();
   backNumber = 1;
   disarmGuard();
   showAdInterfaces();
   enterScreen(ScreenId::GAME);
   if (gamelevel <= 0) return;
-  for (Element* strip : {element({"poze"}), element({"greatJob", "poze"})}) {
+  for (Element* strip : {element(ElementName::poze), element(ElementName::greatJob_poze)}) {
     if (strip) strip->showPicture(randomGen + 1);
   }
-  if (Element* counter = element({"game_level"})) counter->writeNumber(gamelevel);
-  for (Element* total : {element({"realscore"}), element({"greatJob", "realscore_greatJob"}),
-                         element({"scor_level"})}) {
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
+  for (Element* total : {element(ElementName::realscore), element(ElementName::realscore_greatJob),
+                         element(ElementName::scor_level)}) {
     if (total) total->writeNumber(REALscore);
   }
   applyQuestion(randomGen);
@@ -120,32 +122,32 @@ void GameRoot::gotogame(const PointerEvent&) {
 
 void GameRoot::gameEntry() {
   platform_.timers.start(kGuardBackAfterGameEntryMs, [this] { activatedez(); });
-  for (Element* panel :
-       {element({"greatJob"}), element({"review"}), element({"tryagain"}), element({"tryagainend"}),
-        element({"answers", "correct"}), element({"answers", "wrong"}), element({"TUTORIAL"})}) {
+  for (Element* panel : {element(ElementName::greatJob), element(ElementName::review),
+                         element(ElementName::tryagain), element(ElementName::tryagainend),
+                         element(ElementName::correct), element(ElementName::wrong),
+                         element(ElementName::TUTORIAL)}) {
     hide(panel);
   }
   if (gamelevel == 0) {
-    if (Element* tutorial = element({"TUTORIAL"})) tutorial->visible = true;
+    if (Element* tutorial = element(ElementName::TUTORIAL)) tutorial->visible = true;
   }
-  hide(element({"greatJob", "next_photo"}));
+  hide(element(ElementName::next_photo));
   greatjobSound = {"great"};
   fiveSound = {"fivestars"};
   oneSound = {"onestar"};
-  markAsButton(element({"TUTORIAL", "tut1", "close_tutorial1"}));
-  for (int n = 1; n <= 40; ++n) markAsButton(element({"stichere", "sticker" + std::to_string(n)}));
+  markAsButton(element(ElementName::close_tutorial1));
+  for (Element* sticker : stickers()) markAsButton(sticker);
   for (Element* button :
-       {element({"variante"}), element({"extra", "hint_info"}), element({"greatJob", "next_photo"}),
-        element({"adds", "vorlane"}), element({"extra", "tweeter_button"}),
-        element({"extra", "facebook_button"}), element({"extra", "google_button"}),
-        element({"moregames"}), element({"review", "likepage"})}) {
+       {element(ElementName::variante), element(ElementName::hint_info),
+        element(ElementName::next_photo), element(ElementName::vorlane),
+        element(ElementName::tweeter_button), element(ElementName::facebook_button),
+        element(ElementName::google_button), element(ElementName::moregames),
+        element(ElementName::likepage)}) {
     markAsButton(button);
   }
   wireGame();
-  for (Element* label : {element({"variante", "varianta_gresita1", "varianta1"}),
-                         element({"variante", "varianta_gresita2", "varianta2"}),
-                         element({"variante", "varianta_gresita3", "varianta3"}),
-                         element({"variante", "varianta_corecta", "varianta4"})}) {
+  for (Element* label : {element(ElementName::varianta1), element(ElementName::varianta2),
+                         element(ElementName::varianta3), element(ElementName::varianta4)}) {
     if (label) label->pointerInput = false;
   }
   buildFunctions();
@@ -153,7 +155,7 @@ void GameRoot::gameEntry() {
 }
 
 void GameRoot::click_close_tutorial1(const PointerEvent&) {
-  hide(element({"TUTORIAL"}));
+  hide(element(ElementName::TUTORIAL));
 }
 
 void GameRoot::hoverOver(const PointerEvent& event) {

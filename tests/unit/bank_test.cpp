@@ -24,9 +24,9 @@ class Questions : public GameFixture {
     game_->enterScreen(ScreenId::GAME);
   }
   std::string text(std::initializer_list<std::string_view> path) {
-    return game_->element(path)->text();
+    return game_->findOnScreen(path)->text();
   }
-  Element& button(const char* name) { return *game_->element({"variante", name}); }
+  Element& button(const char* name) { return *game_->findOnScreen({"variante", name}); }
 };
 
 TEST_F(Questions, EveryQuestionPutsItsNamesOnTheirButtonsInEveryLayout) {
@@ -73,7 +73,7 @@ TEST_F(Questions, TheIntroStandsAtTheLaidOutPlacesWhateverLayoutWasDrawn) {
   EXPECT_EQ(text({"greatJob", "ANIMALname_greatJob"}), intro.caption);
   EXPECT_DOUBLE_EQ(button("varianta_corecta").x, 1100.2);  // its laid-out place
   EXPECT_DOUBLE_EQ(button("varianta_gresita1").x, 801.3);
-  EXPECT_EQ(game_->element({"poze"})->picture(), 1);
+  EXPECT_EQ(game_->findOnScreen({"poze"})->picture(), 1);
 }
 
 TEST_F(Questions, TextsShowExactlyAsStored) {

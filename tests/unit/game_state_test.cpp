@@ -107,14 +107,14 @@ TEST_F(GameState, DrawsFromAnEmptyAndAOneNumberDeck) {
   EXPECT_EQ(count("save"), 2u);
   EXPECT_EQ(game_->randomGen, 77);
   EXPECT_TRUE(game_->myArray->empty());
-  EXPECT_EQ(game_->element({"randomNumberText"})->text(), "77");
+  EXPECT_EQ(game_->findOnScreen({"randomNumberText"})->text(), "77");
 
   headless_->clearTrace();
   game_->shufflearray(tap());
   EXPECT_EQ(count("save"), 1u);
   EXPECT_EQ(game_->randomGen, 0);
   EXPECT_EQ(number(storeRecord(), "storedrandomGen"), 0);
-  EXPECT_EQ(game_->element({"randomNumberText"})->text(), "0");
+  EXPECT_EQ(game_->findOnScreen({"randomNumberText"})->text(), "0");
   std::vector<std::string> log = logLines();
   EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
             (std::vector<std::string>{"Numarul este:0", "0", "Mai sunt-0-in array"}));
@@ -138,9 +138,9 @@ TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
   headless_->random().queue(0.9);  // the layout number of this entry: round(2.7) = 3
   enterGame();
   EXPECT_EQ(game_->randomNum, 3);
-  EXPECT_EQ(game_->element({"randomNumText"})->text(), "3");
+  EXPECT_EQ(game_->findOnScreen({"randomNumText"})->text(), "3");
   ASSERT_EQ(game_->functions.size(), 4u);
-  Element* correct = game_->element({"variante", "varianta_corecta"});
+  Element* correct = game_->findOnScreen({"variante", "varianta_corecta"});
   const auto& clicks = correct->handlers(PointerEventType::Click).ids();
   EXPECT_EQ(clicks, (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton,
                                           Handler::shufflearray, Handler::randomNumEvent}));
@@ -149,7 +149,7 @@ TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
     EXPECT_DOUBLE_EQ(correct->x, kAnswerLayouts[k].correct.x) << k;
     EXPECT_DOUBLE_EQ(correct->y, kAnswerLayouts[k].correct.y) << k;
   }
-  Element* wrong1 = game_->element({"variante", "varianta_gresita1"});
+  Element* wrong1 = game_->findOnScreen({"variante", "varianta_gresita1"});
   (game_.get()->*game_->functions[0])();
   EXPECT_DOUBLE_EQ(wrong1->x, 1100.2);
   EXPECT_DOUBLE_EQ(wrong1->y, 705.8);

@@ -113,7 +113,7 @@ TEST(ShippedLayouts, AnElementTheGameNeedsMissingStopsTheLoadWithItsName) {
   };
   for (const Case& c : {
            Case{"    varianta_corecta button", "    varianta_correct button",
-                "element 'variante/varianta_corecta/varianta4' is missing"},
+                "element 'variante/varianta_corecta' is missing"},
            Case{"repeat=8x5", "repeat=8x4", "'stichere/sticker33' is missing"},
            Case{"  text1 text", "  text1 button", "field 'kind': 'text1' is of the wrong kind"},
        }) {

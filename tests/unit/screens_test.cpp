@@ -47,24 +47,25 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
   EXPECT_FALSE(oldGame->attached());
   EXPECT_DOUBLE_EQ(oldSticker->x, 12345);  // the timer acted on its own visit's sticker
   EXPECT_DOUBLE_EQ(oldGame->find("hintboard")->y, 849.35);
-  Element* sticker = game_->element({"stichere", "sticker7"});
+  Element* sticker = game_->findOnScreen({"stichere", "sticker7"});
   EXPECT_NE(sticker, oldSticker.get());
   EXPECT_TRUE(sticker->visible);
   EXPECT_EQ(sticker->picture(), 1);
-  EXPECT_DOUBLE_EQ(game_->element({"hintboard"})->y, 359.75);
-  EXPECT_FALSE(game_->element({"greatJob"})->visible);
-  EXPECT_EQ(
-      game_->element({"variante", "varianta_corecta"})->handlers(PointerEventType::Click).ids(),
-      (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton, Handler::shufflearray,
-                            Handler::randomNumEvent}));
+  EXPECT_DOUBLE_EQ(game_->findOnScreen({"hintboard"})->y, 359.75);
+  EXPECT_FALSE(game_->findOnScreen({"greatJob"})->visible);
+  EXPECT_EQ(game_->findOnScreen({"variante", "varianta_corecta"})
+                ->handlers(PointerEventType::Click)
+                .ids(),
+            (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton,
+                                  Handler::shufflearray, Handler::randomNumEvent}));
 }
 
 TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {
   game_->enterScreen(ScreenId::Titlescreen);
   game_->enterScreen(ScreenId::GAME);
-  Element* mark = game_->element({"answers", "correct"});
+  Element* mark = game_->findOnScreen({"answers", "correct"});
   mark->playFrom(1);
-  Element* sticker = game_->element({"stichere", "sticker1"});
+  Element* sticker = game_->findOnScreen({"stichere", "sticker1"});
   sticker->playFrom(1);
   headless_->advanceFrames(2);
   EXPECT_EQ(mark->picture(), 3);
@@ -77,7 +78,7 @@ TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {
 TEST_F(Screens, ATapOnAStageElementRunsItsHandlersThroughHitTesting) {
   game_->enterScreen(ScreenId::Titlescreen);
   game_->enterScreen(ScreenId::GAME);
-  game_->element({"variante", "varianta_corecta", "varianta4"})->pointerInput = false;
+  game_->findOnScreen({"variante", "varianta_corecta", "varianta4"})->pointerInput = false;
   headless_->clearTrace();
   // The correct button stands at its laid-out place: x -690 + 1100.2 .. +280, y 8 + 705.8 .. +48.
   game_->tapped(550, 737);
