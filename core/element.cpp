@@ -15,6 +15,10 @@ Element::Element(std::string name, ElementKind kind, int pictureCount)
   }
 }
 
+Element::~Element() {
+  for (auto& child : children_) child->parent_ = nullptr;
+}
+
 void Element::addChild(std::shared_ptr<Element> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
@@ -51,6 +55,16 @@ Element* Element::findPath(std::string_view path) {
 
 std::string Element::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+std::pair<double, double> Element::stagePosition() const {
+  double x = 0;
+  double y = 0;
+  for (const Element* e = this; e; e = e->parent_) {
+    x += e->x;
+    y += e->y;
+  }
+  return {x, y};
 }
 
 void Element::setAttached(bool attached) {

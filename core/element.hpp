@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/handler.hpp"
@@ -58,9 +59,14 @@ struct TextStyle {
 class Element : public std::enable_shared_from_this<Element> {
  public:
   Element(std::string name, ElementKind kind, int pictureCount);
+  // A child kept alive by a timer or a tween outlives its parent: it is told, and stands alone.
+  ~Element();
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
 
   const std::string& name() const { return name_; }
   ElementKind kind() const { return kind_; }
+  // The parent, or nullptr for a top and for a child whose parent is gone.
   Element* parent() const { return parent_; }
   const std::vector<std::shared_ptr<Element>>& children() const { return children_; }
   void addChild(std::shared_ptr<Element> child);
@@ -73,6 +79,8 @@ class Element : public std::enable_shared_from_this<Element> {
   Element* findPath(std::string_view path);
   // The path of names from the top of the tree, joined by '/'.
   std::string path() const;
+  // Where the element's origin stands on the stage: its position and its parents' summed.
+  std::pair<double, double> stagePosition() const;
 
   // Whether the element belongs to what is showing; a discarded screen's elements do not.
   bool attached() const { return attached_; }

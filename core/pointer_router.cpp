@@ -53,12 +53,7 @@ void areaOf(const Element& element, double x, double y, Box& box) {
 }  // namespace
 
 std::pair<double, double> stageCentre(const Element& element) {
-  double x = 0;
-  double y = 0;
-  for (const Element* e = &element; e; e = e->parent()) {
-    x += e->x;
-    y += e->y;
-  }
+  auto [x, y] = element.stagePosition();
   Box box;
   areaOf(element, 0, 0, box);
   if (box.empty) return {x, y};

@@ -60,6 +60,32 @@ TEST_F(Screens, AScreenEnteredAgainIsBuiltFreshAndTheOldOneStaysSafeToTouch) {
                                   Handler::shufflearray, Handler::randomNumEvent}));
 }
 
+// Run under AddressSanitizer too: a child outliving its screen must not reach its freed parent.
+TEST_F(Screens, AnElementKeptByATimerOrATweenAfterItsScreenIsGoneStandsAlone) {
+  game_->enterScreen(ScreenId::Titlescreen);
+  game_->enterScreen(ScreenId::GAME);
+  std::shared_ptr<Element> sticker = game_->stickers()[6]->shared_from_this();
+  std::shared_ptr<Element> label =
+      game_->element(ElementName::varianta4)->shared_from_this();  // two parents up
+  EXPECT_EQ(sticker->path(), "GAME/stichere/sticker7");
+  std::pair<double, double> before = label->stagePosition();
+  std::string seen;
+  headless_->platform().timers.start(100, [sticker, &seen] {
+    seen = sticker->path() + " at " + std::to_string(int(sticker->stagePosition().first));
+  });
+  headless_->platform().tweens.start({label, TweenProperty::Position, 5, 6, 0.05});
+
+  game_->enterScreen(ScreenId::Titlescreen);  // frees the game screen's tree
+  headless_->advanceMs(200);
+
+  EXPECT_EQ(seen, "sticker7 at " + std::to_string(int(sticker->x)));
+  EXPECT_EQ(label->parent(), nullptr);
+  EXPECT_EQ(label->stagePosition(), (std::pair<double, double>{5, 6}));
+  EXPECT_NE(before, label->stagePosition());
+  EXPECT_EQ(label->path(), "varianta4");
+  EXPECT_DOUBLE_EQ(stageCentre(*label).first, 5 + label->width / 2);
+}
+
 TEST_F(Screens, ClipsAdvanceOnePicturePerTickOnTheStage) {
   game_->enterScreen(ScreenId::Titlescreen);
   game_->enterScreen(ScreenId::GAME);
