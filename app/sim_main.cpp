@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/content.hpp"
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 #include "platform/dir_content.hpp"
 #include "tools/sim/runner.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_root.hpp"
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/element_names.hpp"
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 
@@ -45,7 +45,8 @@ std::optional<Failure> checkElements(std::string_view file, const LayoutNode& to
 
 std::optional<Failure> checkStickers(const LayoutNode& game) {
   for (int n = 1; n <= kStickerCount; ++n) {
-    std::string path = "stichere/sticker" + std::to_string(n);
+    std::string path =
+        std::string(elementNameRow(ElementName::stichere).path) + "/" + stickerName(n);
     const LayoutNode* sticker = findLayoutNode(game, path);
     if (!sticker || sticker->kind != ElementKind::OneShotClip) {
       return Failure{"content/layout/game.layout: element '" + path +

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/store_record.hpp"
+#include "seam/store_record.hpp"
 
 namespace zarvella {
 

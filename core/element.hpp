@@ -9,6 +9,7 @@
 
 #include "core/handler.hpp"
 #include "core/handler_list.hpp"
+#include "seam/stage_view.hpp"
 
 namespace zarvella {
 
@@ -47,16 +48,9 @@ class ClipActionSink {
   ~ClipActionSink() = default;
 };
 
-struct TextStyle {
-  double fontSize = 24;
-  bool bold = false;
-  std::string color = "#ffffff";
-  std::string align = "left";  // left, center or right
-};
-
 // One named element of a screen. Elements are shared so that a timer or tween that outlives its
 // screen still acts on the discarded elements of its own visit, never on freed memory.
-class Element : public std::enable_shared_from_this<Element> {
+class Element : public std::enable_shared_from_this<Element>, public Placement {
  public:
   Element(std::string name, ElementKind kind, int pictureCount);
   // A child kept alive by a timer or a tween outlives its parent: it is told, and stands alone.
@@ -87,11 +81,8 @@ class Element : public std::enable_shared_from_this<Element> {
   void setAttached(bool attached);
 
   bool visible = true;
-  double x = 0;
-  double y = 0;
   double width = 0;   // an element without an area of its own takes the pointer only
   double height = 0;  // through its children
-  double alpha = 1;
   bool pointerInput = true;
   bool buttonMark = false;
 

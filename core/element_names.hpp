@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/element.hpp"
@@ -178,5 +179,8 @@ constexpr std::string_view ownName(ElementName name) {
 
 // The stickers, "sticker1" to "sticker40" inside stichere.
 inline constexpr int kStickerCount = 40;
+inline std::string stickerName(int n) {
+  return "sticker" + std::to_string(n);
+}
 
 }  // namespace zarvella

@@ -53,7 +53,7 @@ void GameRoot::resolveNames(Tree tree, Element* top) {
   Element* stichere = element(ElementName::stichere);
   stickersShown_ = stichere != nullptr;
   for (int n = 1; n <= kStickerCount; ++n) {
-    stickers_[size_t(n - 1)] = stichere ? stichere->find("sticker" + std::to_string(n)) : nullptr;
+    stickers_[size_t(n - 1)] = stichere ? stichere->find(stickerName(n)) : nullptr;
   }
 }
 

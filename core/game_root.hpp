@@ -11,8 +11,8 @@
 #include "core/element.hpp"
 #include "core/element_names.hpp"
 #include "core/pointer_router.hpp"
-#include "core/store_record.hpp"
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
+#include "seam/store_record.hpp"
 #include "services/settings.hpp"
 #include "shell/wiring.hpp"
 
@@ -42,12 +42,17 @@ struct LevelState {
 
 // The application's root: it owns every game variable, the progress store's handle and the
 // screen that shows, and every handler of the game is one of its operations.
-class GameRoot final : public FrameClient, public HandlerSink, public ClipActionSink {
+class GameRoot final : public FrameClient,
+                       public StageView,
+                       public HandlerSink,
+                       public ClipActionSink {
  public:
   GameRoot(Platform& platform, GameContent content, ServiceSettings settings = buildSettings());
 
   // Starts the app on the boot screen.
-  void start();
+  void start() override;
+  const StageView& stage() const override { return *this; }
+  void forEachShown(const std::function<void(const DrawnElement&)>& draw) const override;
 
   // ---- Screens and the pointer
   // Leaves the screen that shows for the named one and runs its entry action; entering the screen

@@ -4,7 +4,7 @@
 
 #include "core/deck.hpp"
 #include "core/game_root.hpp"
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 

@@ -10,6 +10,20 @@ void advanceTree(Element& element) {
   for (const auto& child : element.children()) advanceTree(*child);
 }
 
+void showTree(const Element& element, double x, double y, double alpha,
+              const std::function<void(const DrawnElement&)>& draw) {
+  if (!element.visible) return;
+  x += element.x;
+  y += element.y;
+  alpha *= element.alpha;
+  bool isText = element.kind() == ElementKind::TextField;
+  if (isText || !element.art.empty()) {
+    draw({&element, x, y, element.width, element.height, alpha, isText, element.art,
+          element.picture(), element.text(), &element.style});
+  }
+  for (const auto& child : element.children()) showTree(*child, x, y, alpha, draw);
+}
+
 }  // namespace
 
 std::string_view screenName(ScreenId screen) {
@@ -70,6 +84,10 @@ void GameRoot::runEntryAction(ScreenId screen) {
     case ScreenId::Boot:
       return;
   }
+}
+
+void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw) const {
+  for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
 }
 
 void GameRoot::advanceClips() {

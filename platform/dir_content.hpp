@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

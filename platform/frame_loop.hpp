@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/platform.hpp"
 #include "platform/slot_store.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

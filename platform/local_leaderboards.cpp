@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

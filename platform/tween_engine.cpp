@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/element.hpp"
-
 namespace zarvella {
 
 namespace {

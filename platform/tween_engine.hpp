@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

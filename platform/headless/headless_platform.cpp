@@ -1,7 +1,6 @@
 #include "platform/headless/headless_platform.hpp"
 
-#include "core/game_root.hpp"
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 
@@ -166,7 +165,7 @@ void HeadlessPlatform::loadInterstitial(std::string_view unit, bool) {
 
 void HeadlessPlatform::deliverAdEvent(AdEvent event, double afterMs) {
   timers_.start(afterMs, [this, event] {
-    record("ad event " + std::string(handlerName(adEventHandler(event))));
+    record("ad event " + std::string(adEventName(event)));
     if (client_) client_->adEventArrived(event);
   });
 }

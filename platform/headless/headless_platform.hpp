@@ -10,12 +10,12 @@
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
-#include "platform/platform.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/slot_store.hpp"
 #include "platform/sound_lengths.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

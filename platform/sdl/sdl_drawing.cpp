@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "core/game_root.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 namespace zarvella {
@@ -23,14 +22,12 @@ void mix(size_t& seed, size_t value) {
   seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
 }
 
-void signatureOf(const Element& element, size_t& seed) {
-  if (!element.visible) return;
-  mix(seed, reinterpret_cast<size_t>(&element));
-  mix(seed, std::hash<double>{}(element.x) ^ (std::hash<double>{}(element.y) << 1));
-  mix(seed, std::hash<double>{}(element.alpha));
-  mix(seed, size_t(element.picture()));
-  if (element.kind() == ElementKind::TextField) mix(seed, std::hash<std::string>{}(element.text()));
-  for (const auto& child : element.children()) signatureOf(*child, seed);
+void signatureOf(const DrawnElement& shown, size_t& seed) {
+  mix(seed, reinterpret_cast<size_t>(shown.identity));
+  mix(seed, std::hash<double>{}(shown.x) ^ (std::hash<double>{}(shown.y) << 1));
+  mix(seed, std::hash<double>{}(shown.alpha));
+  mix(seed, size_t(shown.picture));
+  if (shown.isText) mix(seed, std::hash<std::string_view>{}(shown.text));
 }
 
 SDL_Color colourOf(const std::string& hex, float alpha) {
@@ -79,9 +76,9 @@ SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
   return nullptr;
 }
 
-size_t SdlPlatform::frameSignature(GameRoot& game) {
+size_t SdlPlatform::frameSignature(const StageView& stage) {
   size_t seed = 0;
-  for (const auto& root : game.stageRoots()) signatureOf(*root, seed);
+  stage.forEachShown([&seed](const DrawnElement& shown) { signatureOf(shown, seed); });
   mix(seed, banner_ ? size_t(*banner_) + 1 : 0);
   mix(seed, size_t(interstitial_) * 2 + size_t(leaderboardsShown_));
   return seed;
@@ -100,8 +97,8 @@ void SdlPlatform::forgetPictures(bool all) {
   }
 }
 
-void SdlPlatform::draw(GameRoot& game) {
-  size_t signature = frameSignature(game);
+void SdlPlatform::draw(const StageView& stage) {
+  size_t signature = frameSignature(stage);
   if (!mustDraw_ && signature == lastSignature_) return;
   mustDraw_ = false;
   lastSignature_ = signature;
@@ -113,7 +110,7 @@ void SdlPlatform::draw(GameRoot& game) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   // The laid-out stage fills the window in both directions.
   SDL_RenderSetScale(renderer_, width / kStageWidth, height / kStageHeight);
-  for (const auto& root : game.stageRoots()) drawElement(*root, 0, 0, 1);
+  stage.forEachShown([this](const DrawnElement& shown) { drawShown(shown); });
   SDL_RenderSetScale(renderer_, 1, 1);
   drawOverlays();
   SDL_RenderPresent(renderer_);
@@ -125,35 +122,30 @@ void SdlPlatform::draw(GameRoot& game) {
   }
 }
 
-void SdlPlatform::drawElement(const Element& element, float x, float y, float alpha) {
-  if (!element.visible) return;
-  x += float(element.x);
-  y += float(element.y);
-  alpha *= float(element.alpha);
-  if (element.kind() == ElementKind::TextField) {
-    drawText(element, x, y, alpha);
-  } else if (!element.art.empty()) {
-    if (SDL_Texture* texture = picture(element.art, element.picture())) {
-      SDL_FRect box{x, y, float(element.width), float(element.height)};
-      if (box.w <= 0 || box.h <= 0) {
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        box.w = float(w);
-        box.h = float(h);
-      }
-      SDL_SetTextureAlphaMod(texture, Uint8(255 * alpha));
-      SDL_RenderCopyF(renderer_, texture, nullptr, &box);
-    }
+void SdlPlatform::drawShown(const DrawnElement& shown) {
+  if (shown.isText) return drawText(shown);
+  SDL_Texture* texture = picture(std::string(shown.art), shown.picture);
+  if (!texture) return;
+  SDL_FRect box{float(shown.x), float(shown.y), float(shown.width), float(shown.height)};
+  if (box.w <= 0 || box.h <= 0) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    box.w = float(w);
+    box.h = float(h);
   }
-  for (const auto& child : element.children()) drawElement(*child, x, y, alpha);
+  SDL_SetTextureAlphaMod(texture, Uint8(255 * shown.alpha));
+  SDL_RenderCopyF(renderer_, texture, nullptr, &box);
 }
 
-void SdlPlatform::drawText(const Element& element, float x, float y, float alpha) {
-  if (element.text().empty() || element.width <= 0) return;
-  const TextStyle& style = element.style;
-  TextKey key{element.text(), int(style.fontSize + 0.5), style.bold, style.color,
-              style.align,    int(element.width)};
+void SdlPlatform::drawText(const DrawnElement& shown) {
+  if (shown.text.empty() || shown.width <= 0) return;
+  const TextStyle& style = *shown.style;
+  float x = float(shown.x);
+  float y = float(shown.y);
+  TextKey key{
+      std::string(shown.text), int(style.fontSize + 0.5), style.bold, style.color, style.align,
+      int(shown.width)};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() > kMostTexts) {
@@ -165,8 +157,8 @@ void SdlPlatform::drawText(const Element& element, float x, float y, float alpha
     TTF_SetFontWrappedAlign(face, style.align == "center"  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, element.text().c_str(),
-                                                          colourOf(style.color, 1), key.width);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), colourOf(style.color, 1), key.width);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     found = texts_.emplace(key, texture).first;
@@ -176,11 +168,11 @@ void SdlPlatform::drawText(const Element& element, float x, float y, float alpha
   int w = 0;
   int h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  float left = style.align == "center"  ? x + (float(element.width) - float(w)) / 2
-               : style.align == "right" ? x + float(element.width) - float(w)
+  float left = style.align == "center"  ? x + (float(shown.width) - float(w)) / 2
+               : style.align == "right" ? x + float(shown.width) - float(w)
                                         : x;
-  SDL_FRect box{left, y + (float(element.height) - float(h)) / 2, float(w), float(h)};
-  SDL_SetTextureAlphaMod(texture, Uint8(255 * alpha));
+  SDL_FRect box{left, y + (float(shown.height) - float(h)) / 2, float(w), float(h)};
+  SDL_SetTextureAlphaMod(texture, Uint8(255 * shown.alpha));
   SDL_RenderCopyF(renderer_, texture, nullptr, &box);
 }
 

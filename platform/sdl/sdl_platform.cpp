@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/game_root.hpp"
-
 extern char** environ;
 
 namespace zarvella {
@@ -98,7 +96,7 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-int SdlPlatform::run(GameRoot& game) {
+int SdlPlatform::run(FrameClient& game) {
   game_ = &game;
   loop_.setClient(&game);
   started_ = SDL_GetTicks64();
@@ -115,7 +113,7 @@ int SdlPlatform::run(GameRoot& game) {
     sound_->deliverEnds();
     loop_.runFrame(int64_t(SDL_GetTicks64()) * 1000);
     if (!running_) break;
-    draw(game);
+    draw(game.stage());
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     uint32_t spent = SDL_GetTicks() - frameStart;
@@ -126,7 +124,7 @@ int SdlPlatform::run(GameRoot& game) {
   return 0;
 }
 
-void SdlPlatform::handle(const SDL_Event& event, GameRoot& game) {
+void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
   switch (event.type) {
     case SDL_QUIT:
       running_ = false;
@@ -178,14 +176,14 @@ void SdlPlatform::handle(const SDL_Event& event, GameRoot& game) {
   }
 }
 
-void SdlPlatform::toBackground(GameRoot& game) {
+void SdlPlatform::toBackground(FrameClient& game) {
   if (background_) return;
   background_ = true;
   game.deactivated();
   stores_.checkpointAll();
 }
 
-void SdlPlatform::toForeground(GameRoot& game) {
+void SdlPlatform::toForeground(FrameClient& game) {
   if (!background_) return;
   background_ = false;
   game.activated();

@@ -14,16 +14,14 @@
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
-#include "platform/platform.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/slot_store.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
-
-class GameRoot;
 
 struct SdlOptions {
   std::filesystem::path contentFolder;
@@ -45,8 +43,8 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   const std::string& failure() const { return failure_; }
 
   Platform& platform() { return *platform_; }
-  // Runs the game until it quits or the window is closed.
-  int run(GameRoot& game);
+  // Starts the game and runs it until it quits or the window is closed.
+  int run(FrameClient& game);
 
  private:
   // SystemServices
@@ -76,13 +74,13 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   // DebugLog
   void line(std::string_view text) override;
 
-  void handle(const SDL_Event& event, GameRoot& game);
-  void toBackground(GameRoot& game);
-  void toForeground(GameRoot& game);
+  void handle(const SDL_Event& event, FrameClient& game);
+  void toBackground(FrameClient& game);
+  void toForeground(FrameClient& game);
   SDL_FPoint toStage(int x, int y) const;
-  void draw(GameRoot& game);
-  void drawElement(const Element& element, float x, float y, float alpha);
-  void drawText(const Element& element, float x, float y, float alpha);
+  void draw(const StageView& stage);
+  void drawShown(const DrawnElement& shown);
+  void drawText(const DrawnElement& shown);
   void drawOverlays();
   void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour);
   SDL_Texture* picture(const std::string& art, int number);
@@ -100,7 +98,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   uint64_t started_ = 0;
   bool firstFrameDrawn_ = false;
   uint64_t framesDrawn_ = 0;
-  GameRoot* game_ = nullptr;
+  FrameClient* game_ = nullptr;
 
   TimerQueue timers_;
   TweenEngine tweens_;
@@ -120,7 +118,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   };
   void forgetPictures(bool all);
   // What the stage shows, summed up: a frame that would look like the last one is not drawn.
-  size_t frameSignature(GameRoot& game);
+  size_t frameSignature(const StageView& stage);
   size_t pictureBytes_ = 0;
   size_t lastSignature_ = 0;
   bool mustDraw_ = true;

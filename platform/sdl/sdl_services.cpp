@@ -3,9 +3,8 @@
 
 #include <ctime>
 
-#include "core/game_root.hpp"
-#include "core/number_text.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella {
 
@@ -60,7 +59,7 @@ void SdlPlatform::initialise(std::string_view unit) {
 void SdlPlatform::deliverAdEvent(AdEvent event, double afterMs) {
   timers_.start(afterMs, [this, event] {
     if (event == AdEvent::ScreenPresented) interstitial_ = true;
-    line("ad event " + std::string(handlerName(adEventHandler(event))));
+    line("ad event " + std::string(adEventName(event)));
     if (game_) game_->adEventArrived(event);
   });
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.hpp"
+#include "seam/platform.hpp"
 
 namespace zarvella {
 

@@ -1,4 +1,4 @@
-#include "core/store_record.hpp"
+#include "seam/store_record.hpp"
 
 #include <gtest/gtest.h>
 

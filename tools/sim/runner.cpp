@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 #include "platform/slot_store.hpp"
 
 namespace zarvella::sim {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 #include "file_text.hpp"
 
 namespace zarvella::ui_art {

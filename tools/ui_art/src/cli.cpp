@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "compose.hpp"
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 #include "render.hpp"
 
 namespace zarvella::ui_art {

@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/store_record.hpp"
+#include "seam/stage_view.hpp"
+#include "seam/store_record.hpp"
 
 namespace zarvella {
-
-class Element;
 
 // One-shot timers: the action runs once, after the delay, on the game's thread.
 class Timers {
@@ -27,7 +26,7 @@ enum class TweenProperty { Position, Opacity };
 enum class Easing { Linear, EaseOut };
 
 struct TweenRequest {
-  std::shared_ptr<Element> element;  // shared, so a tween that outlives its screen stays safe
+  std::shared_ptr<Placement> element;  // shared, so a tween that outlives its screen stays safe
   TweenProperty property = TweenProperty::Position;
   double targetX = 0;  // the target place, or in targetX the target opacity
   double targetY = 0;
@@ -198,9 +197,30 @@ enum class Key { Back, Other };
 // The ad client's five events.
 enum class AdEvent { FailedToReceive, Received, ScreenPresented, ScreenDismissed, LeftApplication };
 
+// The event's name, as the game's handler of it is called.
+constexpr std::string_view adEventName(AdEvent event) {
+  switch (event) {
+    case AdEvent::FailedToReceive:
+      return "onFailedReceiveAd";
+    case AdEvent::Received:
+      return "onReceiveAd";
+    case AdEvent::ScreenPresented:
+      return "onScreenPresented";
+    case AdEvent::ScreenDismissed:
+      return "onScreenDismissed";
+    case AdEvent::LeftApplication:
+      return "onLeaveApplication";
+  }
+  return "";
+}
+
 // What the platform's frame loop drives in the game, one call at a time.
 class FrameClient {
  public:
+  // Starts the game; the platform calls it once, before its first frame.
+  virtual void start() = 0;
+  // What to draw.
+  virtual const StageView& stage() const = 0;
   virtual void pointerMoved(double x, double y) = 0;
   virtual void tapped(double x, double y) = 0;
   // Returns true when the game suppressed the key's default action.

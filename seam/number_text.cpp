@@ -1,4 +1,4 @@
-#include "core/number_text.hpp"
+#include "seam/number_text.hpp"
 
 #include <cmath>
 #include <cstdio>
