@@ -22,16 +22,11 @@ std::string_view sizeWord(BannerSize size) {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : options_(std::move(options)),
-      random_(options_.seed),
-      stores_(options_.dataFolder),
-      content_(options_.contentFolder),
-      loop_(timers_, tweens_, stores_),
-      leaderboards_(options_.dataFolder / "leaderboards.txt"),
-      platform_{timers_, tweens_, random_, stores_, *this, content_,
-                *this,   *this,   *this,   *this,   *this, *this} {
+      shared_(options_.contentFolder, options_.dataFolder, options_.seed),
+      platform_(shared_.platformWith(*this, *this, *this, *this, *this, *this, *this)) {
   if (options_.framesPerSecond < 1) options_.framesPerSecond = 60;
-  stores_.setSaveObserver([this] { record("save"); });
-  stores_.setReporter([this](const std::string& text) { line(text); });
+  shared_.stores.setSaveObserver([this] { record("save"); });
+  shared_.stores.setReporter([this](const std::string& text) { line(text); });
 }
 
 int64_t HeadlessPlatform::frameTime(int64_t index) const {
@@ -49,20 +44,20 @@ void HeadlessPlatform::advanceFrames(int frames) {
 void HeadlessPlatform::advanceTo(int64_t target) {
   while (!quit_) {
     int64_t frameAt = frameTime(frameIndex_ + 1);
-    std::optional<int64_t> timerAt = timers_.nextDue();
+    std::optional<int64_t> timerAt = shared_.timers.nextDue();
     if (timerAt && *timerAt < frameAt) {
       if (*timerAt > target) break;
       now_ = std::max(now_, *timerAt);
-      loop_.fireTimersAt(now_);
+      shared_.loop.fireTimersAt(now_);
       continue;
     }
     if (frameAt > target) break;
     now_ = frameAt;
     ++frameIndex_;
-    loop_.runFrame(now_);
+    shared_.loop.runFrame(now_);
   }
   if (!quit_) now_ = std::max(now_, target);
-  loop_.setNow(now_);
+  shared_.loop.setNow(now_);
 }
 
 void HeadlessPlatform::record(std::string text) {
@@ -75,7 +70,7 @@ PlaybackId HeadlessPlatform::play(std::string_view asset, double startMs) {
   playbacks_[id] = {std::string(asset), now_, startMs, nullptr};
   auto length = options_.soundLengthsMs.find(std::string(asset));
   if (length != options_.soundLengthsMs.end()) {
-    timers_.start(std::max(0.0, length->second - startMs), [this, id] { endPlayback(id); });
+    shared_.timers.start(std::max(0.0, length->second - startMs), [this, id] { endPlayback(id); });
   }
   return id;
 }
@@ -164,7 +159,7 @@ void HeadlessPlatform::loadInterstitial(std::string_view unit, bool) {
 }
 
 void HeadlessPlatform::deliverAdEvent(AdEvent event, double afterMs) {
-  timers_.start(afterMs, [this, event] {
+  shared_.timers.start(afterMs, [this, event] {
     record("ad event " + std::string(adEventName(event)));
     if (client_) client_->adEventArrived(event);
   });
@@ -178,7 +173,7 @@ void HeadlessPlatform::pressKey(Key key) {
 
 void HeadlessPlatform::sendToBackground() {
   if (client_) client_->deactivated();
-  stores_.checkpointAll();
+  shared_.stores.checkpointAll();
 }
 
 void HeadlessPlatform::bringToForeground() {
@@ -195,7 +190,7 @@ void HeadlessPlatform::signIn() {
 
 void HeadlessPlatform::submitScore(std::string_view leaderboard, double value) {
   record("games submit " + std::string(leaderboard) + " " + formatNumber(value));
-  leaderboards_.submit(std::string(leaderboard), value, nowMs());
+  shared_.leaderboards.submit(std::string(leaderboard), value, nowMs());
 }
 
 void HeadlessPlatform::showLeaderboards() {

@@ -7,14 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dir_content.hpp"
-#include "platform/frame_loop.hpp"
-#include "platform/local_leaderboards.hpp"
-#include "platform/seeded_random.hpp"
-#include "platform/slot_store.hpp"
+#include "platform/shared_facilities.hpp"
 #include "platform/sound_lengths.hpp"
-#include "platform/timer_queue.hpp"
-#include "platform/tween_engine.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
@@ -55,7 +49,7 @@ class HeadlessPlatform final : SoundPlayer,
   Platform& platform() { return platform_; }
   void attach(FrameClient& client) {
     client_ = &client;
-    loop_.setClient(&client);
+    shared_.loop.setClient(&client);
   }
 
   // What the outside world does to the game, at the present virtual time.
@@ -75,12 +69,12 @@ class HeadlessPlatform final : SoundPlayer,
   void advanceMs(int64_t ms);
   void advanceFrames(int frames);
 
-  SeededRandom& random() { return random_; }
+  SeededRandom& random() { return shared_.random; }
   const std::vector<TraceLine>& trace() const { return trace_; }
   void clearTrace() { trace_.clear(); }
   bool quitRequested() const { return quit_; }
-  FileProgressStores& stores() { return stores_; }
-  const LocalLeaderboards& leaderboards() const { return leaderboards_; }
+  FileProgressStores& stores() { return shared_.stores; }
+  const LocalLeaderboards& leaderboards() const { return shared_.leaderboards; }
   int64_t frameCount() const { return frameIndex_; }
 
  private:
@@ -128,12 +122,7 @@ class HeadlessPlatform final : SoundPlayer,
   int64_t frameIndex_ = 0;
   bool quit_ = false;
   std::vector<TraceLine> trace_;
-  TimerQueue timers_;
-  TweenEngine tweens_;
-  SeededRandom random_;
-  FileProgressStores stores_;
-  DirContentSource content_;
-  FrameLoop loop_;
+  SharedFacilities shared_;
   struct Playback {
     std::string asset;
     int64_t startedAt;
@@ -143,7 +132,6 @@ class HeadlessPlatform final : SoundPlayer,
   void endPlayback(PlaybackId playback);
   std::map<PlaybackId, Playback> playbacks_;
   PlaybackId nextPlayback_ = 1;
-  LocalLeaderboards leaderboards_;
   Platform platform_;
 };
 

@@ -35,11 +35,7 @@ uint64_t randomSeed() {
 
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)),
-      random_(randomSeed()),
-      stores_(options_.dataFolder),
-      content_(options_.contentFolder),
-      loop_(timers_, tweens_, stores_),
-      leaderboards_(options_.dataFolder / "leaderboards.txt") {
+      shared_(options_.contentFolder, options_.dataFolder, randomSeed()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A 2D stage that redraws only when it changes is cheapest on SDL's own software renderer:
   // measured under Xvfb, a quarter of the CPU per animated frame and half the memory of the
@@ -73,16 +69,16 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sound_ =
-      std::make_unique<SdlSound>(options_.assetsFolder, timers_, static_cast<DebugLog&>(*this));
-  platform_.reset(new Platform{timers_, tweens_, random_, stores_, *this, content_, *sound_, *this,
-                               *this, *this, *this, *this});
-  if (!leaderboards_.notice().empty()) line(leaderboards_.notice());
-  stores_.setReporter([this](const std::string& text) { line(text); });
+  sound_ = std::make_unique<SdlSound>(options_.assetsFolder, shared_.timers,
+                                      static_cast<DebugLog&>(*this));
+  platform_ = std::make_unique<Platform>(
+      shared_.platformWith(*this, *sound_, *this, *this, *this, *this, *this));
+  if (!shared_.leaderboards.notice().empty()) line(shared_.leaderboards.notice());
+  shared_.stores.setReporter([this](const std::string& text) { line(text); });
 }
 
 SdlPlatform::~SdlPlatform() {
-  stores_.checkpointAll();
+  shared_.stores.checkpointAll();
   sound_.reset();
   for (auto& [name, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -98,20 +94,20 @@ SdlPlatform::~SdlPlatform() {
 
 int SdlPlatform::run(FrameClient& game) {
   game_ = &game;
-  loop_.setClient(&game);
+  shared_.loop.setClient(&game);
   started_ = SDL_GetTicks64();
-  loop_.setNow(int64_t(started_) * 1000);
+  shared_.loop.setNow(int64_t(started_) * 1000);
   game.start();
   std::signal(SIGINT, requestStop);
   std::signal(SIGTERM, requestStop);
   while (running_ && !stopRequested) {
     uint32_t frameStart = SDL_GetTicks();
-    loop_.setNow(int64_t(SDL_GetTicks64()) * 1000);
+    shared_.loop.setNow(int64_t(SDL_GetTicks64()) * 1000);
     SDL_Event event;
     while (running_ && SDL_PollEvent(&event)) handle(event, game);
     if (!running_) break;
     sound_->deliverEnds();
-    loop_.runFrame(int64_t(SDL_GetTicks64()) * 1000);
+    shared_.loop.runFrame(int64_t(SDL_GetTicks64()) * 1000);
     if (!running_) break;
     draw(game.stage());
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {
@@ -119,7 +115,7 @@ int SdlPlatform::run(FrameClient& game) {
     uint32_t spent = SDL_GetTicks() - frameStart;
     if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);  // where the display gives no vsync
   }
-  stores_.checkpointAll();
+  shared_.stores.checkpointAll();
   line("drawn " + std::to_string(framesDrawn_) + " frames");
   return 0;
 }
@@ -180,7 +176,7 @@ void SdlPlatform::toBackground(FrameClient& game) {
   if (background_) return;
   background_ = true;
   game.deactivated();
-  stores_.checkpointAll();
+  shared_.stores.checkpointAll();
 }
 
 void SdlPlatform::toForeground(FrameClient& game) {
@@ -234,7 +230,7 @@ void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
   int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch())
                     .count();
-  leaderboards_.submit(std::string(leaderboard), value, now);
+  shared_.leaderboards.submit(std::string(leaderboard), value, now);
 }
 
 void SdlPlatform::showLeaderboards() {

@@ -11,14 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dir_content.hpp"
-#include "platform/frame_loop.hpp"
-#include "platform/local_leaderboards.hpp"
 #include "platform/sdl/sdl_sound.hpp"
-#include "platform/seeded_random.hpp"
-#include "platform/slot_store.hpp"
-#include "platform/timer_queue.hpp"
-#include "platform/tween_engine.hpp"
+#include "platform/shared_facilities.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
@@ -100,13 +94,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   uint64_t framesDrawn_ = 0;
   FrameClient* game_ = nullptr;
 
-  TimerQueue timers_;
-  TweenEngine tweens_;
-  SeededRandom random_;
-  FileProgressStores stores_;
-  DirContentSource content_;
-  FrameLoop loop_;
-  LocalLeaderboards leaderboards_;
+  SharedFacilities shared_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<Platform> platform_;
 

@@ -57,7 +57,7 @@ void SdlPlatform::initialise(std::string_view unit) {
 }
 
 void SdlPlatform::deliverAdEvent(AdEvent event, double afterMs) {
-  timers_.start(afterMs, [this, event] {
+  shared_.timers.start(afterMs, [this, event] {
     if (event == AdEvent::ScreenPresented) interstitial_ = true;
     line("ad event " + std::string(adEventName(event)));
     if (game_) game_->adEventArrived(event);
@@ -140,10 +140,10 @@ void SdlPlatform::drawOverlays() {
     fill(renderer_, card, {26, 40, 84, 255});
     frame(renderer_, card, {255, 200, 70, 255});
     std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : leaderboards_.boards()) {
+    for (const auto& [name, best] : shared_.leaderboards.boards()) {
       text += name + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) + ")\n\n";
     }
-    if (leaderboards_.boards().empty()) text += "No scores yet: answer a question!\n\n";
+    if (shared_.leaderboards.boards().empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";
     drawLabel(text, card, std::max(14, width / 26), true, white);
   }

@@ -1,0 +1,20 @@
+#include "platform/shared_facilities.hpp"
+
+namespace zarvella {
+
+SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder,
+                                   const std::filesystem::path& dataFolder, uint64_t seed)
+    : random(seed),
+      stores(dataFolder),
+      content(contentFolder),
+      leaderboards(dataFolder / "leaderboards.txt"),
+      loop(timers, tweens, stores) {}
+
+Platform SharedFacilities::platformWith(DebugLog& log, SoundPlayer& sound, SystemServices& system,
+                                        AddressOpener& opener, AdClient& ads, GamesClient& games,
+                                        Display& display) {
+  return Platform{timers, tweens, random, stores, log,   content,
+                  sound,  system, opener, ads,    games, display};
+}
+
+}  // namespace zarvella
