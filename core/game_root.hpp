@@ -53,6 +53,7 @@ class GameRoot final : public FrameClient,
   void start() override;
   const StageView& stage() const override { return *this; }
   void forEachShown(const std::function<void(const DrawnElement&)>& draw) const override;
+  StageSize stageSize() const override;
 
   // ---- Screens and the pointer
   // Leaves the screen that shows for the named one and runs its entry action; entering the screen

@@ -90,6 +90,12 @@ void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw
   for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
 }
 
+StageSize GameRoot::stageSize() const {
+  constexpr StageSize kLaidOut{800, 1280};  // before the first screen is built
+  if (!screenTop_ || screenTop_->width <= 0 || screenTop_->height <= 0) return kLaidOut;
+  return {screenTop_->width, screenTop_->height};
+}
+
 void GameRoot::advanceClips() {
   // Clips of a discarded screen are not shown, so only what stands on the stage advances.
   for (const auto& root : stageRoots()) advanceTree(*root);

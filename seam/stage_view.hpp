@@ -37,8 +37,15 @@ struct DrawnElement {
 };
 
 // What the stage shows, read-only: the only thing a platform knows of the game's screens.
+struct StageSize {
+  double width;
+  double height;
+};
+
 class StageView {
  public:
+  // The laid-out stage's size in stage units, that of the screen that shows.
+  virtual StageSize stageSize() const = 0;
   // Calls draw for every shown element, bottom first, each before its children.
   virtual void forEachShown(const std::function<void(const DrawnElement&)>& draw) const = 0;
 

@@ -10,8 +10,6 @@ namespace zarvella {
 
 namespace {
 
-constexpr float kStageWidth = 800;
-constexpr float kStageHeight = 1280;
 constexpr int kMostLoadsPerFrame =
     24;  // pictures arrive over the first frames, not before the first
 constexpr size_t kMostTexts = 600;
@@ -109,7 +107,8 @@ void SdlPlatform::draw(const StageView& stage) {
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   // The laid-out stage fills the window in both directions.
-  SDL_RenderSetScale(renderer_, width / kStageWidth, height / kStageHeight);
+  StageSize size = stage.stageSize();
+  SDL_RenderSetScale(renderer_, float(width / size.width), float(height / size.height));
   stage.forEachShown([this](const DrawnElement& shown) { drawShown(shown); });
   SDL_RenderSetScale(renderer_, 1, 1);
   drawOverlays();

@@ -22,8 +22,6 @@ void requestStop(int) {
   stopRequested = 1;
 }
 
-constexpr float kStageWidth = 800;
-constexpr float kStageHeight = 1280;
 constexpr uint32_t kFrameMs = 16;
 
 uint64_t randomSeed() {
@@ -189,8 +187,9 @@ SDL_FPoint SdlPlatform::toStage(int x, int y) const {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
-  return {x * kStageWidth / float(std::max(width, 1)),
-          y * kStageHeight / float(std::max(height, 1))};
+  StageSize stage = game_->stage().stageSize();
+  return {x * float(stage.width) / float(std::max(width, 1)),
+          y * float(stage.height) / float(std::max(height, 1))};
 }
 
 void SdlPlatform::setKeepAwake(bool keepAwake) {
