@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 
 namespace zarvella {
 

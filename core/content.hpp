@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/bank.hpp"
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 #include "core/layout.hpp"
 
 namespace zarvella {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/element.hpp"
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 
 namespace zarvella {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 
 namespace zarvella {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 #include "core/layout.hpp"
 
 namespace zarvella::ui_art {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 
 namespace zarvella::ui_art {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 #include "params.hpp"
 
 namespace zarvella::ui_art {

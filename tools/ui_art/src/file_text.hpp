@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 
 namespace zarvella::ui_art {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 #include "params.hpp"
 #include "style.hpp"
 

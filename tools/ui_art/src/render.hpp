@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "art_list.hpp"
-#include "core/expected.hpp"
+#include "seam/expected.hpp"
 #include "recipe.hpp"
 
 namespace zarvella::ui_art {
