@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "zarvella/art/recipe.hpp"
+#include "zarvella/recipe/fields.hpp"
 
 // The words a publisher writes in cars.json for each choice field.
 namespace zarvella::art {
 
 template <typename E>
-struct Choice {
-    std::string_view name;
-    E value;
-};
+using Choice = recipe::Choice<E>;
 
 template <typename E>
 using ChoiceTable = std::span<const Choice<E>>;

@@ -21,30 +21,6 @@ Colour darker(Colour c, double t) { return mix(c, {0.0, 0.0, 0.0}, t); }
 
 double luminance(Colour c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
 
-namespace {
-
-int hex_digit(char ch)
-{
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
-std::optional<Colour> parse_hex_colour(std::string_view text)
-{
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    unsigned value = 0;
-    for (char ch : text.substr(1)) {
-        const int digit = hex_digit(ch);
-        if (digit < 0) return std::nullopt;
-        value = value * 16u + static_cast<unsigned>(digit);
-    }
-    return rgb(value);
-}
-
 void set_colour(cairo_t* cr, Colour c, double alpha)
 {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);

@@ -15,9 +15,6 @@ Colour lighter(Colour c, double t);
 Colour darker(Colour c, double t);
 double luminance(Colour c);
 
-// "#rrggbb" only, so a typo cannot silently become black.
-std::optional<Colour> parse_hex_colour(std::string_view text);
-
 void set_colour(cairo_t* cr, Colour c, double alpha = 1.0);
 void add_stop(cairo_pattern_t* pattern, double offset, Colour c, double alpha = 1.0);
 

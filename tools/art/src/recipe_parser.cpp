@@ -5,13 +5,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "field_reader.hpp"
+#include "choices.hpp"
+#include "colour.hpp"
 #include "recipe_checks.hpp"
 #include "sky_presets.hpp"
 
 namespace zarvella::art {
 
 namespace {
+
+Colour colour_of(const recipe::Fields& value)
+{
+    const recipe::HexColour hex = value.colour();
+    return rgb((unsigned{hex.r} << 16) | (unsigned{hex.g} << 8) | unsigned{hex.b});
+}
+
+Colour colour_or(recipe::Fields& group, std::string_view key, Colour fallback)
+{
+    return group.has(key) ? colour_of(group.field(key)) : fallback;
+}
 
 int default_doors(BodyStyle style)
 {
@@ -61,9 +73,9 @@ int default_spokes(RimStyle rim)
     }
 }
 
-BodyShape read_body(FieldReader& entry, BodyStyle style)
+BodyShape read_body(recipe::Fields& entry, BodyStyle style)
 {
-    FieldReader r = entry.group("body");
+    recipe::Fields r = entry.object("body");
     BodyShape b;
     b.length = r.number("length", 2.0, 7.5);
     b.height = r.number("height", 0.9, 3.2);
@@ -75,102 +87,102 @@ BodyShape read_body(FieldReader& entry, BodyStyle style)
     b.bonnetHeight = r.number("bonnetHeight", 0.4, 2.4);
     b.noseHeight = r.number("noseHeight", 0.2, 2.4);
     b.tailHeight = r.number("tailHeight", 0.3, 2.6);
-    b.beltHeight = r.number_or("beltHeight", 0.4, 2.6, b.bonnetHeight + 0.05);
+    b.beltHeight = r.numberOr("beltHeight", 0.4, 2.6, b.bonnetHeight + 0.05);
     b.roofLine = r.choice("roofLine", roof_line_choices());
     const bool open = b.roofLine == RoofLine::Open;
-    b.roofLength = open ? r.number_or("roofLength", 0.0, 5.5, 0.0) : r.number("roofLength", 0.2, 5.5);
+    b.roofLength = open ? r.numberOr("roofLength", 0.0, 5.5, 0.0) : r.number("roofLength", 0.2, 5.5);
     b.windscreenSlope = r.number("windscreenSlope", 0.0, 75.0);
     const bool needs_boot = open || b.roofLine == RoofLine::Notchback;
-    b.bootLength = needs_boot ? r.number("bootLength", 0.0, 3.5) : r.number_or("bootLength", 0.0, 3.5, 0.0);
-    b.cPillar = r.number_or("cPillar", 0.0, 4.0, default_c_pillar(b.roofLine));
+    b.bootLength = needs_boot ? r.number("bootLength", 0.0, 3.5) : r.numberOr("bootLength", 0.0, 3.5, 0.0);
+    b.cPillar = r.numberOr("cPillar", 0.0, 4.0, default_c_pillar(b.roofLine));
     b.roundness = r.number("roundness", 0.0, 1.0);
-    b.fenders = r.choice_or("fenders", fender_choices(), Fenders::Integrated);
-    b.softTop = r.choice_or("softTop", soft_top_choices(), SoftTop::None);
-    b.doors = r.integer_or("doors", 0, 5, default_doors(style));
-    b.sideWindows = r.integer_or("sideWindows", 0, 5, default_side_windows(style, b.doors));
+    b.fenders = r.choiceOr("fenders", fender_choices(), Fenders::Integrated);
+    b.softTop = r.choiceOr("softTop", soft_top_choices(), SoftTop::None);
+    b.doors = r.integerOr("doors", 0, 5, default_doors(style));
+    b.sideWindows = r.integerOr("sideWindows", 0, 5, default_side_windows(style, b.doors));
     check_body(r, b);
-    r.finish();
+    r.rejectUnread();
     return b;
 }
 
-WheelLook read_wheels(FieldReader& entry)
+WheelLook read_wheels(recipe::Fields& entry)
 {
-    FieldReader r = entry.group("wheels");
+    recipe::Fields r = entry.object("wheels");
     WheelLook w;
     w.diameter = r.number("diameter", 0.35, 1.3);
     w.rim = r.choice("rim", rim_choices());
-    w.rimSize = r.number_or("rimSize", 0.3, 0.9, 0.62);
-    w.rimColour = r.colour_or("rimColour", Colour{0.80, 0.81, 0.83});
-    w.whitewall = r.flag_or("whitewall", false);
-    w.tread = r.flag_or("tread", false);
-    w.spokes = r.integer_or("spokes", 3, 40, default_spokes(w.rim));
-    r.finish();
+    w.rimSize = r.numberOr("rimSize", 0.3, 0.9, 0.62);
+    w.rimColour = colour_or(r, "rimColour", Colour{0.80, 0.81, 0.83});
+    w.whitewall = r.flagOr("whitewall", false);
+    w.tread = r.flagOr("tread", false);
+    w.spokes = r.integerOr("spokes", 3, 40, default_spokes(w.rim));
+    r.rejectUnread();
     return w;
 }
 
-PaintLook read_paint(FieldReader& entry)
+PaintLook read_paint(recipe::Fields& entry)
 {
-    FieldReader r = entry.group("paint");
+    recipe::Fields r = entry.object("paint");
     PaintLook p;
-    p.colour = r.colour("colour");
-    p.secondOn = r.choice_or("secondOn", second_colour_choices(), SecondColourUse::None);
+    p.colour = colour_of(r.field("colour"));
+    p.secondOn = r.choiceOr("secondOn", second_colour_choices(), SecondColourUse::None);
     const bool needs_second = p.secondOn != SecondColourUse::None;
-    if (needs_second && !r.has("second")) r.fail("second", "is missing (needed because secondOn is set)");
-    p.second = r.colour_or("second", Colour{0.12, 0.12, 0.13});
-    r.finish();
+    if (needs_second && !r.has("second")) r.failAt("second", "is missing (needed because secondOn is set)");
+    p.second = colour_or(r, "second", Colour{0.12, 0.12, 0.13});
+    r.rejectUnread();
     return p;
 }
 
-LightLook read_lights(FieldReader& entry)
+LightLook read_lights(recipe::Fields& entry)
 {
-    FieldReader r = entry.group("lights");
+    recipe::Fields r = entry.object("lights");
     LightLook l;
     l.front = r.choice("front", front_lamp_choices());
     l.rear = r.choice("rear", rear_lamp_choices());
-    r.finish();
+    r.rejectUnread();
     return l;
 }
 
-Details read_details(FieldReader& entry)
+Details read_details(recipe::Fields& entry)
 {
-    FieldReader r = entry.group_or_empty("details");
+    recipe::Fields r = entry.objectOrEmpty("details");
     Details d;
-    d.bumpers = r.choice_or("bumpers", bumper_choices(), Bumpers::Body);
-    d.chromeTrim = r.flag_or("chromeTrim", false);
-    d.tailFins = r.flag_or("tailFins", false);
-    d.roofRack = r.flag_or("roofRack", false);
-    d.runningBoards = r.flag_or("runningBoards", false);
-    d.bonnetScoop = r.flag_or("bonnetScoop", false);
-    d.woodPanels = r.flag_or("woodPanels", false);
-    d.sidePipes = r.flag_or("sidePipes", false);
-    d.archFlares = r.flag_or("archFlares", false);
-    d.fenderSkirts = r.flag_or("fenderSkirts", false);
-    d.spoiler = r.choice_or("spoiler", spoiler_choices(), Spoiler::None);
-    d.sideVents = r.choice_or("sideVents", side_vent_choices(), SideVents::None);
-    d.spareWheel = r.choice_or("spareWheel", spare_wheel_choices(), SpareWheel::None);
-    d.mirrors = r.choice_or("mirrors", mirror_choices(), Mirrors::Door);
-    d.raceNumber = r.integer_or("raceNumber", 0, 999, 0);
-    r.finish();
+    d.bumpers = r.choiceOr("bumpers", bumper_choices(), Bumpers::Body);
+    d.chromeTrim = r.flagOr("chromeTrim", false);
+    d.tailFins = r.flagOr("tailFins", false);
+    d.roofRack = r.flagOr("roofRack", false);
+    d.runningBoards = r.flagOr("runningBoards", false);
+    d.bonnetScoop = r.flagOr("bonnetScoop", false);
+    d.woodPanels = r.flagOr("woodPanels", false);
+    d.sidePipes = r.flagOr("sidePipes", false);
+    d.archFlares = r.flagOr("archFlares", false);
+    d.fenderSkirts = r.flagOr("fenderSkirts", false);
+    d.spoiler = r.choiceOr("spoiler", spoiler_choices(), Spoiler::None);
+    d.sideVents = r.choiceOr("sideVents", side_vent_choices(), SideVents::None);
+    d.spareWheel = r.choiceOr("spareWheel", spare_wheel_choices(), SpareWheel::None);
+    d.mirrors = r.choiceOr("mirrors", mirror_choices(), Mirrors::Door);
+    d.raceNumber = r.integerOr("raceNumber", 0, 999, 0);
+    r.rejectUnread();
     return d;
 }
 
-Backdrop read_background(FieldReader& entry)
+Backdrop read_background(recipe::Fields& entry)
 {
-    FieldReader r = entry.group("background");
+    recipe::Fields r = entry.object("background");
     Backdrop bg;
     bg.scene = r.choice("scene", scene_choices());
-    bg.sky = r.choice_or("sky", sky_choices(), Sky::Day);
+    bg.sky = r.choiceOr("sky", sky_choices(), Sky::Day);
     const SkyColours preset = sky_preset(bg.sky);
-    bg.skyTop = r.colour_or("skyTop", preset.top);
-    bg.skyBottom = r.colour_or("skyBottom", preset.bottom);
-    bg.ground = r.colour_or("ground", ground_preset(bg.scene));
-    r.finish();
+    bg.skyTop = colour_or(r, "skyTop", preset.top);
+    bg.skyBottom = colour_or(r, "skyBottom", preset.bottom);
+    bg.ground = colour_or(r, "ground", ground_preset(bg.scene));
+    r.rejectUnread();
     return bg;
 }
 
-std::string entry_label(std::string_view file_label, std::size_t index, const nlohmann::json& entry)
+std::string entry_label(std::size_t index, const nlohmann::json& entry)
 {
-    std::string label = std::string(file_label) + ": entry " + std::to_string(index + 1);
+    std::string label = "entry " + std::to_string(index + 1);
     const auto car = entry.is_object() ? entry.find("car") : entry.end();
     if (entry.is_object() && car != entry.end() && car->is_string()) {
         label += " (\"" + car->get<std::string>() + "\")";
@@ -178,19 +190,18 @@ std::string entry_label(std::string_view file_label, std::size_t index, const nl
     return label;
 }
 
-CarRecipe read_recipe(const nlohmann::json& entry, std::string where, int expected_picture)
+CarRecipe read_recipe(recipe::Fields r, int expected_picture)
 {
-    if (!entry.is_object()) throw RecipeError(where + ": expected an object { ... } for one car");
-    FieldReader r(entry, std::move(where));
+    if (!r.json().is_object()) r.fail("expected an object { ... } for one car");
     CarRecipe recipe;
     recipe.picture = r.integer("picture", 1, 9999);
     if (recipe.picture != expected_picture) {
-        r.fail("picture", "is " + std::to_string(recipe.picture) + " but must be " +
+        r.failAt("picture", "is " + std::to_string(recipe.picture) + " but must be " +
                               std::to_string(expected_picture) +
                               " (cars are listed in picture order 1, 2, 3, ...)");
     }
     recipe.car = r.text("car");
-    if (recipe.car.empty()) r.fail("car", "must not be empty");
+    if (recipe.car.empty()) r.failAt("car", "must not be empty");
     recipe.style = r.choice("style", body_style_choices());
     recipe.body = read_body(r, recipe.style);
     recipe.wheels = read_wheels(r);
@@ -199,44 +210,15 @@ CarRecipe read_recipe(const nlohmann::json& entry, std::string where, int expect
     recipe.details = read_details(r);
     recipe.background = read_background(r);
     check_recipe(r, recipe);
-    r.finish();
+    r.rejectUnread();
     return recipe;
-}
-
-std::pair<int, int> line_and_column(std::string_view text, std::size_t byte)
-{
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-nlohmann::json parse_json(std::string_view text, std::string_view file_label)
-{
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        const auto [line, column] = line_and_column(text, error.byte);
-        std::string reason = error.what();
-        const auto colon = reason.find(": ", reason.find("parse error"));
-        if (colon != std::string::npos) reason = reason.substr(colon + 2);
-        throw RecipeError(std::string(file_label) + ": line " + std::to_string(line) + ", column " +
-                          std::to_string(column) + ": not valid JSON: " + reason);
-    }
 }
 
 }  // namespace
 
 std::vector<CarRecipe> parse_recipes(std::string_view json_text, std::string_view file_label)
 {
-    const nlohmann::json root = parse_json(json_text, file_label);
+    const nlohmann::json root = recipe::parseDocument(json_text, file_label);
     if (!root.is_array()) {
         throw RecipeError(std::string(file_label) + ": the file must be a JSON array [ ... ] of cars");
     }
@@ -244,7 +226,9 @@ std::vector<CarRecipe> parse_recipes(std::string_view json_text, std::string_vie
     std::vector<CarRecipe> recipes;
     recipes.reserve(root.size());
     for (std::size_t i = 0; i < root.size(); ++i) {
-        recipes.push_back(read_recipe(root[i], entry_label(file_label, i, root[i]), static_cast<int>(i + 1)));
+        const recipe::Fields entry(root[i], std::make_shared<const recipe::Place>(
+                                                 recipe::Place{std::string(file_label), entry_label(i, root[i])}));
+        recipes.push_back(read_recipe(entry, static_cast<int>(i + 1)));
     }
     return recipes;
 }

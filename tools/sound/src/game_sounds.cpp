@@ -11,8 +11,8 @@ void requireGameSounds(const std::vector<SoundRecipe>& recipes, const std::strin
     const bool found = std::any_of(recipes.begin(), recipes.end(),
                                    [&](const SoundRecipe& r) { return r.name == name; });
     if (!found)
-      throw RecipeError(fileName + ": sounds: the game's sound '" + std::string(name) +
-                        "' has no recipe");
+      throw RecipeError(recipe::faultMessage(
+          {fileName, ""}, "sounds", "the game's sound '" + std::string(name) + "' has no recipe"));
   }
 }
 

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "fields.hpp"
+#include "zarvella/recipe/fields.hpp"
 #include "zarvella/sound/recipe.hpp"
 
 namespace zarvella::sound {
+
+using recipe::Fields;
+using recipe::showNumber;
 
 using Instruments = std::map<std::string, std::vector<Voice>, std::less<>>;
 

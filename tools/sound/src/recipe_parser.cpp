@@ -3,24 +3,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "fields.hpp"
 #include "sound_parser.hpp"
+#include "zarvella/recipe/fields.hpp"
 
 namespace zarvella::sound {
 
 std::vector<SoundRecipe> parseRecipes(std::string_view text, const std::string& fileName) {
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw RecipeError(fileName + ": not valid JSON: " + error.what());
-  }
-  Fields top(document, std::make_shared<const Place>(Place{fileName, ""}), "");
+  const nlohmann::json document = recipe::parseDocument(text, fileName);
+  recipe::Fields top(document, std::make_shared<const recipe::Place>(recipe::Place{fileName, ""}));
   std::vector<SoundRecipe> recipes;
   for (const auto& [name, entry] : top.field("sounds").members()) {
     if (name.empty()) entry.fail("a sound needs a name");
-    Fields sound(entry.json(), std::make_shared<const Place>(Place{fileName, name}), "");
-    recipes.push_back(parseSound(name, sound));
+    recipes.push_back(parseSound(name, entry.asEntry("sound '" + name + "'")));
   }
   top.rejectUnread();
   return recipes;

@@ -6,10 +6,13 @@
 
 #include <cstdint>
 
-#include "fields.hpp"
+#include "zarvella/recipe/fields.hpp"
 #include "zarvella/sound/recipe.hpp"
 
 namespace zarvella::sound {
+
+using recipe::Fields;
+using recipe::showNumber;
 
 // Fills the recipe's parts and length from a "song" object; the music loops.
 // The seed keeps each instrument's noise its own unless a voice sets one.

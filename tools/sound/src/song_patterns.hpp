@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.hpp"
+#include "zarvella/recipe/fields.hpp"
 
 namespace zarvella::sound {
+
+using recipe::Fields;
+using recipe::showNumber;
 
 struct PatternNote {
   double midi = 60;

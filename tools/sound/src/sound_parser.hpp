@@ -5,10 +5,13 @@
 
 #include <string>
 
-#include "fields.hpp"
+#include "zarvella/recipe/fields.hpp"
 #include "zarvella/sound/recipe.hpp"
 
 namespace zarvella::sound {
+
+using recipe::Fields;
+using recipe::showNumber;
 
 SoundRecipe parseSound(const std::string& name, Fields fields);
 

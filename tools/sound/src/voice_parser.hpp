@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "fields.hpp"
+#include "zarvella/recipe/fields.hpp"
 #include "zarvella/sound/recipe.hpp"
 
 namespace zarvella::sound {
+
+using recipe::Fields;
+using recipe::showNumber;
 
 // Reads every voice field except "notes"; the caller checks for unknown fields
 // once it has read what it owns.

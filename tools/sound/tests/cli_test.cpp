@@ -63,7 +63,7 @@ TEST(Cli, ABrokenRecipeFailsWithFileSoundAndField) {
       run({"render", (folder / "sounds.json").string(), (folder / "out").string()});
   EXPECT_EQ(result.code, 1);
   EXPECT_NE(result.err.find("sounds.json: sound '"), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("voices[0].wave: 'sinus' is not one of"), std::string::npos)
+  EXPECT_NE(result.err.find("field 'voices[0].wave': 'sinus' is not one of"), std::string::npos)
       << result.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "out" / "lengths.txt"));  // nothing half-done
 }

@@ -2,34 +2,14 @@
 
 #include <algorithm>
 
+#include "zarvella/recipe/fields.hpp"
+
 namespace zarvella::ui_art {
 
-namespace {
-
-std::optional<int> hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return std::nullopt;
-}
-
-std::optional<double> hexByte(std::string_view text) {
-  auto high = hexDigit(text[0]);
-  auto low = hexDigit(text[1]);
-  if (!high || !low) return std::nullopt;
-  return (*high * 16 + *low) / 255.0;
-}
-
-}  // namespace
-
 std::optional<Colour> parseHexColour(std::string_view text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  auto r = hexByte(text.substr(1, 2));
-  auto g = hexByte(text.substr(3, 2));
-  auto b = hexByte(text.substr(5, 2));
-  auto a = text.size() == 9 ? hexByte(text.substr(7, 2)) : std::optional<double>(1.0);
-  if (!r || !g || !b || !a) return std::nullopt;
-  return Colour{*r, *g, *b, *a};
+  const auto hex = recipe::parseHexColour(text, true);
+  if (!hex) return std::nullopt;
+  return Colour{hex->r / 255.0, hex->g / 255.0, hex->b / 255.0, hex->a / 255.0};
 }
 
 Colour mix(Colour from, Colour to, double t) {

@@ -2,15 +2,74 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
-#include "field_reader.hpp"
 #include "file_text.hpp"
+#include "zarvella/recipe/fields.hpp"
 
 namespace zarvella::ui_art {
 
 namespace {
 
 using nlohmann::json;
+using NamedColours = std::map<std::string, Colour, std::less<>>;
+
+// A colour is #rrggbb(aa) or a name from the recipe's "colours".
+Colour readColour(const recipe::Fields& value, const NamedColours& colours) {
+  const std::string text = value.text();
+  if (auto hex = parseHexColour(text)) return *hex;
+  auto named = colours.find(text);
+  if (named != colours.end()) return named->second;
+  value.fail("'" + text + "' is neither #rrggbb(aa) nor a name from \"colours\"");
+}
+
+std::string readWord(const FieldRule& rule, const recipe::Fields& value) {
+  const std::string words(rule.choices);
+  const std::string given = value.json().is_string() ? value.text() : "";
+  std::istringstream list(words);
+  std::string word;
+  while (list >> word) {
+    if (word == given) return word;
+  }
+  value.fail("expected one of: " + words);
+}
+
+std::vector<Box> readBoxes(const recipe::Fields& value) {
+  const char* wanted =
+      "expected a list of places [x, y, width, height] (a width or height of 0 or less counts from "
+      "the far edge)";
+  if (!value.json().is_array()) value.fail(wanted);
+  std::vector<Box> boxes;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const recipe::Fields item = value.item(i);
+    if (!item.json().is_array() || item.size() != 4) item.fail(wanted);
+    double parts[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (!item.item(k).isNumber()) item.fail(wanted);
+      parts[k] = item.item(k).json().get<double>();
+    }
+    boxes.push_back(Box{parts[0], parts[1], parts[2], parts[3]});
+  }
+  return boxes;
+}
+
+// Checks one recipe value against its field of the style.
+FieldValue readField(const FieldRule& rule, const recipe::Fields& value,
+                     const NamedColours& colours) {
+  switch (rule.kind) {
+    case FieldKind::Colour:
+      return readColour(value, colours);
+    case FieldKind::Number:
+      return value.number(rule.low, rule.high);
+    case FieldKind::Flag:
+      return value.flag();
+    case FieldKind::Choice:
+      return readWord(rule, value);
+    case FieldKind::Boxes:
+      return readBoxes(value);
+  }
+  value.fail("unknown field kind");
+}
 
 class RecipeReader {
  public:
@@ -112,16 +171,21 @@ class RecipeReader {
   // its family).
   std::optional<Failure> readFields(const Style& style, const json& entry, const std::string& where,
                                     Params& params, std::string_view ownKey) {
-    for (const auto& [key, value] : entry.items()) {
-      if (key == ownKey) continue;
-      const FieldRule* rule = nullptr;
-      for (const FieldRule& candidate : style.fields) {
-        if (candidate.name == key) rule = &candidate;
+    const recipe::Fields fields(
+        entry, std::make_shared<const recipe::Place>(recipe::Place{std::string(fileName_), where}));
+    try {
+      for (const auto& [key, value] : fields.members()) {
+        if (key == ownKey) continue;
+        const FieldRule* rule = nullptr;
+        for (const FieldRule& candidate : style.fields) {
+          if (candidate.name == key) rule = &candidate;
+        }
+        if (!rule)
+          return fail(where, key, "not a field of style '" + std::string(style.name) + "'");
+        params.set(key, readField(*rule, value, colours_));
       }
-      if (!rule) return fail(where, key, "not a field of style '" + std::string(style.name) + "'");
-      auto field = readField(*rule, value, colours_);
-      if (!field) return fail(where, key, field.error());
-      params.set(key, std::move(*field));
+    } catch (const recipe::RecipeError& error) {
+      return Failure{error.what()};
     }
     return std::nullopt;
   }

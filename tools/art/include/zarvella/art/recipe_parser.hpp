@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "zarvella/art/recipe.hpp"
+#include "zarvella/recipe/fields.hpp"
 
 namespace zarvella::art {
 
 // Thrown for a broken recipe file; the message names the file, the entry
 // (or JSON line) and the field so a publisher can go straight to it.
-class RecipeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using RecipeError = recipe::RecipeError;
 
 // file_label is only used in messages, e.g. "cars.json".
 std::vector<CarRecipe> parse_recipes(std::string_view json_text, std::string_view file_label);

@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "zarvella/recipe/fields.hpp"
 #include "zarvella/sound/recipe.hpp"
 
 namespace zarvella::sound {
 
-class RecipeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using RecipeError = recipe::RecipeError;
 
 // fileName only labels the messages.
 std::vector<SoundRecipe> parseRecipes(std::string_view text, const std::string& fileName);
