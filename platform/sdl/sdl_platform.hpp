@@ -15,6 +15,7 @@
 #include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/slot_store.hpp"
@@ -24,15 +25,6 @@
 namespace zarvella {
 
 class GameRoot;
-
-struct SdlOptions {
-  std::filesystem::path contentFolder;
-  std::filesystem::path assetsFolder;
-  std::filesystem::path dataFolder;
-  bool debug = false;
-  int windowWidth = 450;
-  int windowHeight = 720;
-};
 
 // The desktop platform: one window that behaves like a phone screen. The stage is stretched to
 // the window in both directions; the mouse is the finger, Escape the back key, minimising the
