@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
   }
   options.contentFolder = files->content;
   options.assetsFolder = files->assets;
+  if (options.debug) {
+    std::cerr << "game files: " << files->content.string() << " and " << files->assets.string()
+              << "\n";
+  }
 
   zarvella::DirContentSource source(options.contentFolder);
   zarvella::Expected<zarvella::GameContent> content = zarvella::loadContent(source);

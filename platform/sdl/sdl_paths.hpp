@@ -13,7 +13,7 @@ struct GameFiles {
   std::filesystem::path assets;
 };
 
-// The files installed with the binary (PREFIX/share/zarvella beside PREFIX/bin, wherever the
+// The files installed with the binary (PREFIX/share/zarvella beside PREFIX/games, wherever the
 // prefix is), else those of the build tree the binary was built in.
 Expected<GameFiles> findGameFiles();
 
