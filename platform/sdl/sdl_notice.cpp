@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace zarvella {
 
@@ -15,13 +17,27 @@ constexpr SDL_Color kNight{10, 26, 64, 255};
 constexpr SDL_Color kGold{255, 213, 74, 255};
 constexpr SDL_Color kPale{232, 240, 255, 255};
 
+// Whether the environment names an X or Wayland display; without one, trying to reach it only
+// adds the display libraries' complaints to the game's one line.
+bool displayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 // The window, its renderer and its two fonts, closed in the opposite order.
 class NoticeWindow {
  public:
   explicit NoticeWindow(const Notice& notice) : notice_(notice) {
+    if (!displayNamed()) return;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     video_ = true;
+    // Where there is no display SDL falls back to drivers that show nothing: nobody would see it.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return;
     if (TTF_Init() == 0) ttf_ = true;
     std::string folder = ZARVELLA_FONT_DIR;
     if (ttf_) {
