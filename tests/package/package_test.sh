@@ -38,6 +38,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   check "its ${size}x${size} icon is that size" "[ \"\$(identify -format %wx%h '$icon' 2>/dev/null)\" = ${size}x${size} ]"
 done
+check "the menu entry starts the packaged game by its installed path" \
+  "grep -qx 'Exec=/usr/games/zarvella' '$root/usr/share/applications/$id.desktop'"
 check "the manual page reads without a warning" \
   "[ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$root/usr/share/man/man6/zarvella.6.gz' 2>&1 >/dev/null)\" ]"
 
