@@ -1,33 +1,45 @@
 // zarvella: the game in one window that behaves like a phone screen.
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "core/content.hpp"
 #include "core/game_root.hpp"
+#include "platform/data_folder_lock.hpp"
 #include "platform/dir_content.hpp"
-#include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/sdl_game.hpp"
+#include "platform/sdl/sdl_notice.hpp"
+#include "platform/sdl/sdl_options.hpp"
+#include "platform/sdl/sdl_paths.hpp"
 
 namespace {
+
+// Exit codes: 0 the game ended, 1 it could not start, 2 a wrong option, 3 another game is
+// already playing on the same saved progress.
+constexpr int kCannotStart = 1;
+constexpr int kWrongOption = 2;
+constexpr int kAlreadyRunning = 3;
 
 constexpr const char* kHelp =
     "usage: zarvella [--data DIR] [--debug] [--version] [--help]\n"
     "  --data DIR   keep the saved progress in DIR (default: the player's data folder)\n"
     "  --debug      write the debug log to standard error\n"
-    "Mouse or touch plays; Escape is the back key; F11 switches full screen.\n";
+    "Mouse or touch plays; Escape is the back key; F11 switches full screen.\n"
+    "One game at a time plays on one saved progress: a second start on the same folder exits\n"
+    "with code 3. Other codes: 1 the game cannot start, 2 a wrong option.\n";
 
-// Beside the binary when installed, else the build tree's.
-std::filesystem::path besideBinary(const char* name, const char* fallback) {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path candidate = std::filesystem::path(base) / ".." / name;
-    SDL_free(base);
-    if (std::filesystem::is_directory(candidate)) return candidate;
-  }
-  return fallback;
+// Another game holds the saved progress: say so, on the terminal and in a window, and leave
+// everything of it alone.
+int refuseSecondGame(const zarvella::DataFolderLock& lock, const std::filesystem::path& folder) {
+  std::string holder =
+      lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : std::string();
+  std::cerr << "zarvella: the game is already running on the saved progress in " << folder.string()
+            << holder << "; this start leaves it alone\n";
+  zarvella::showNotice({"Zarvella is already running",
+                        {"Another Zarvella window plays this saved progress.",
+                         "Switch to that window to play on."}});
+  return kAlreadyRunning;
 }
 
 }  // namespace
@@ -50,30 +62,40 @@ int main(int argc, char** argv) {
       options.dataFolder = argv[++i];
     } else {
       std::cerr << "zarvella: unknown option " << option << "\n" << kHelp;
-      return 2;
+      return kWrongOption;
     }
   }
-  if (options.dataFolder.empty()) {
-    char* folder = SDL_GetPrefPath("Zarvella", "zarvella");
-    options.dataFolder = folder ? folder : ".";
-    SDL_free(folder);
+  if (options.dataFolder.empty()) options.dataFolder = zarvella::playerDataFolder();
+
+  // Taken before anything reads or writes the saved progress, and held to the very end.
+  zarvella::DataFolderLock lock(options.dataFolder);
+  if (lock.state() == zarvella::DataFolderLock::State::Busy) {
+    return refuseSecondGame(lock, options.dataFolder);
   }
-  options.contentFolder = besideBinary("content", ZARVELLA_CONTENT_DIR);
-  options.assetsFolder = besideBinary("assets", ZARVELLA_ASSETS_DIR);
+
+  zarvella::Expected<zarvella::GameFiles> files = zarvella::findGameFiles();
+  if (!files) {
+    std::cerr << "zarvella: " << files.error() << "\n";
+    return kCannotStart;
+  }
+  options.contentFolder = files->content;
+  options.assetsFolder = files->assets;
+  if (options.debug) {
+    std::cerr << "game files: " << files->content.string() << " and " << files->assets.string()
+              << "\n";
+  }
 
   zarvella::DirContentSource source(options.contentFolder);
   zarvella::Expected<zarvella::GameContent> content = zarvella::loadContent(source);
   if (!content) {
     std::cerr << "zarvella: " << content.error() << "\n";
-    return 1;
+    return kCannotStart;
   }
-  zarvella::SdlPlatform desktop(options);
-  if (!desktop.ready()) {
-    std::cerr
-        << "zarvella: " << desktop.failure() << "\n"
-        << "No display is available. Run it under a virtual one: xvfb-run -a build/bin/zarvella\n";
-    return 1;
+  if (lock.state() == zarvella::DataFolderLock::State::Unlocked && options.debug) {
+    std::cerr << "the data folder cannot be locked: " << lock.problem() << "\n";
   }
-  zarvella::GameRoot game(desktop.platform(), std::move(*content));
-  return desktop.run(game);
+  zarvella::DesktopWindow window(options);
+  if (!window.open(std::cerr)) return kCannotStart;
+  zarvella::GameRoot game(window.platform(), std::move(*content));
+  return window.run(game);
 }

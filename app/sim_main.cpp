@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/content.hpp"
-#include "seam/number_text.hpp"
 #include "platform/dir_content.hpp"
+#include "seam/number_text.hpp"
 #include "tools/sim/runner.hpp"
 
 namespace {

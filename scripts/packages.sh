@@ -5,8 +5,11 @@ BUILD_PACKAGES=(
   libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 )
-# What the end-to-end test of the real window needs besides.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev)
+# What building the Debian package needs besides (dpkg-shlibdeps finds its dependencies).
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What the end-to-end tests of the real window and of the package need besides.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
+  "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {

@@ -11,20 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/shared_facilities.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
-
-struct SdlOptions {
-  std::filesystem::path contentFolder;
-  std::filesystem::path assetsFolder;
-  std::filesystem::path dataFolder;
-  bool debug = false;
-  int windowWidth = 450;
-  int windowHeight = 720;
-};
 
 // The desktop platform: one window that behaves like a phone screen. The stage is stretched to
 // the window in both directions; the mouse is the finger, Escape the back key, minimising the
