@@ -188,8 +188,8 @@ SDL_FPoint SdlPlatform::toStage(int x, int y) const {
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
   StageSize stage = game_->stage().stageSize();
-  return {x * float(stage.width) / float(std::max(width, 1)),
-          y * float(stage.height) / float(std::max(height, 1))};
+  StagePoint at = windowToStage(fitStage(width, height, stage.width, stage.height), x, y);
+  return {float(at.x), float(at.y)};
 }
 
 void SdlPlatform::setKeepAwake(bool keepAwake) {
