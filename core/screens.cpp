@@ -52,6 +52,7 @@ Tree treeOf(ScreenId screen) {
 
 void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
+  focused_.reset();
   if (screenTop_) screenTop_->setAttached(false);
   Titlescreen.reset();
   PRELOADER.reset();
@@ -88,6 +89,7 @@ void GameRoot::runEntryAction(ScreenId screen) {
 
 void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw) const {
   for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
+  drawFocusRing(draw);
 }
 
 StageSize GameRoot::stageSize() const {

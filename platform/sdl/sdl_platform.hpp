@@ -72,6 +72,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   void line(std::string_view text) override;
 
   void handle(const SDL_Event& event, FrameClient& game);
+  void pressKey(Key key, FrameClient& game);
   void toBackground(FrameClient& game);
   void toForeground(FrameClient& game);
   SDL_FPoint toStage(int x, int y) const;
