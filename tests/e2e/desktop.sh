@@ -35,6 +35,7 @@ start_game() {  # data folder, log file
 }
 
 set_window() {  # width, height
+  xdotool windowmove --sync "$WINDOW" 0 0 2>/dev/null || xdotool windowmove "$WINDOW" 0 0
   xdotool windowsize --sync "$WINDOW" "$1" "$2" 2>/dev/null || xdotool windowsize "$WINDOW" "$1" "$2"
   fit_window "$1" "$2"
   sleep 0.5
@@ -42,7 +43,7 @@ set_window() {  # width, height
 
 stage_point() {  # stage x, stage y: the window pixel
   awk -v x="$1" -v y="$2" -v sx="$STAGE_SX" -v sy="$STAGE_SY" -v ox="$STAGE_OX" -v oy="$STAGE_OY" \
-    'BEGIN { printf "%d %d", ox + x * sx, oy + y * sy }'
+    'BEGIN { printf "%d %d\n", ox + x * sx, oy + y * sy }'
 }
 
 stage_click() {  # stage x, stage y
