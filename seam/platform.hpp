@@ -196,9 +196,9 @@ struct Platform {
 // these; the game's key handler receives every one, and key play turns the playing keys into
 // taps on the controls.
 enum class Key {
-  Back,           // Escape, the phone's back key, a game controller's B
-  Other,          // any key without a part in play
-  Answer1,        // 1 to 4: the answer buttons in their reading order on screen
+  Back,     // Escape, the phone's back key, a game controller's B
+  Other,    // any key without a part in play
+  Answer1,  // 1 to 4: the answer buttons in their reading order on screen
   Answer2,
   Answer3,
   Answer4,

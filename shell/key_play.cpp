@@ -67,9 +67,9 @@ Element* GameRoot::focusedControl() const {
 
 Element* GameRoot::primaryControl() const {
   if (quitDialogShown_) return element(ElementName::noBtn_mc);
-  for (ElementName name : {ElementName::notice, ElementName::close_tutorial1,
-                           ElementName::next_photo, ElementName::closeAd, ElementName::play_btn,
-                           ElementName::try_again}) {
+  for (ElementName name :
+       {ElementName::notice, ElementName::close_tutorial1, ElementName::next_photo,
+        ElementName::closeAd, ElementName::play_btn, ElementName::try_again}) {
     Element* candidate = element(name);
     if (candidate && shownOnStage(*candidate)) return candidate;
   }
@@ -146,8 +146,17 @@ void GameRoot::drawFocusRing(const std::function<void(const DrawnElement&)>& dra
                              {left, top, kRingWidth, height},
                              {left + width - kRingWidth, top, kRingWidth, height}};
   for (size_t i = 0; i < 4; ++i) {
-    draw({&focusBars_[i], bars[i][0], bars[i][1], bars[i][2], bars[i][3], 1, false, ring->art, 1,
-          {}, nullptr});
+    draw({&focusBars_[i],
+          bars[i][0],
+          bars[i][1],
+          bars[i][2],
+          bars[i][3],
+          1,
+          false,
+          ring->art,
+          1,
+          {},
+          nullptr});
   }
 }
 

@@ -18,12 +18,12 @@ void GameRoot::noteStoreLine(const std::string& line) {
   if (kept != std::string::npos) {
     size_t from = kept + kKeptAside.size();
     std::string files = line.substr(from, line.find(';', from) - from);
-    storeNotice_ = "Your saved game could not be read, so a new game begins. The old file was kept as " +
-                   files + " in the game's data folder.";
+    storeNotice_ =
+        "Your saved game could not be read, so a new game begins. The old file was kept as " +
+        files + " in the game's data folder.";
     return;
   }
-  storeNotice_ =
-      "Your progress cannot be saved on this device: it lasts only while the game runs.";
+  storeNotice_ = "Your progress cannot be saved on this device: it lasts only while the game runs.";
 }
 
 void GameRoot::showStoreNotice() {

@@ -143,11 +143,15 @@ void SdlPlatform::drawText(const DrawnElement& shown) {
   const TextStyle& style = *shown.style;
   float x = float(shown.x + fit_.offsetX / fit_.scaleX);
   float y = float(shown.y + fit_.offsetY / fit_.scaleY);
-  double size = style.fit ? fittedFontSize(shown.text, style, shown.width, shown.height,
-                                           lineMeasure())
-                          : style.fontSize;
-  TextKey key{std::string(shown.text), int(size + (style.fit ? 0 : 0.5)), style.bold,
-              style.color,           style.align,  style.fit ? 0 : int(shown.width)};
+  double size = style.fit
+                    ? fittedFontSize(shown.text, style, shown.width, shown.height, lineMeasure())
+                    : style.fontSize;
+  TextKey key{std::string(shown.text),
+              int(size + (style.fit ? 0 : 0.5)),
+              style.bold,
+              style.color,
+              style.align,
+              style.fit ? 0 : int(shown.width)};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() > kMostTexts) {

@@ -1,5 +1,4 @@
 #include "platform/sdl/sdl_platform.hpp"
-#include "platform/sdl/sdl_keys.hpp"
 
 #include <SDL_image.h>
 #include <spawn.h>
@@ -10,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+
+#include "platform/sdl/sdl_keys.hpp"
 
 extern char** environ;
 

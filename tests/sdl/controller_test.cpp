@@ -66,11 +66,11 @@ TEST(Keyboard, TheKeysOfPlay) {
     Key key;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, 0, Key::Back},         {SDLK_1, 0, Key::Answer1},
-      {SDLK_KP_4, 0, Key::Answer4},        {SDLK_h, 0, Key::Hint},
-      {SDLK_RETURN, 0, Key::Press},        {SDLK_SPACE, 0, Key::Press},
-      {SDLK_TAB, 0, Key::FocusNext},       {SDLK_TAB, KMOD_LSHIFT, Key::FocusPrevious},
-      {SDLK_DOWN, 0, Key::FocusNext},      {SDLK_UP, 0, Key::FocusPrevious},
+      {SDLK_ESCAPE, 0, Key::Back},    {SDLK_1, 0, Key::Answer1},
+      {SDLK_KP_4, 0, Key::Answer4},   {SDLK_h, 0, Key::Hint},
+      {SDLK_RETURN, 0, Key::Press},   {SDLK_SPACE, 0, Key::Press},
+      {SDLK_TAB, 0, Key::FocusNext},  {SDLK_TAB, KMOD_LSHIFT, Key::FocusPrevious},
+      {SDLK_DOWN, 0, Key::FocusNext}, {SDLK_UP, 0, Key::FocusPrevious},
       {SDLK_a, 0, Key::Other},
   };
   for (const Case& c : cases) {

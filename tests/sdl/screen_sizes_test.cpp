@@ -41,8 +41,8 @@ class Fonts {
   double width(std::string_view text, double size, bool bold) {
     TTF_Font*& font = fonts_[{int(size), bold}];
     if (!font) {
-      std::string file = std::string(ZARVELLA_FONT_DIR) +
-                         (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+      std::string file =
+          std::string(ZARVELLA_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
       font = TTF_OpenFont(file.c_str(), int(size));
     }
     int w = 0;
@@ -77,8 +77,8 @@ TEST_F(ScreenSizes, AnswerButtonsAndTheirNamesAreBigEnough) {
   for (const Screen& screen : kScreens) {
     StageFit fit = fitOn(screen);
     EXPECT_FALSE(fit.keptShape) << screen.name << ": the stage fills it";
-    for (const char* answer : {"varianta_gresita1", "varianta_gresita2", "varianta_gresita3",
-                               "varianta_corecta"}) {
+    for (const char* answer :
+         {"varianta_gresita1", "varianta_gresita2", "varianta_gresita3", "varianta_corecta"}) {
       Element* button = game_->findOnScreen({"variante", answer});
       ASSERT_NE(button, nullptr);
       StageBox box = stageBox(*button);
@@ -91,8 +91,8 @@ TEST_F(ScreenSizes, AnswerButtonsAndTheirNamesAreBigEnough) {
       // The name keeps clear of the button's rim.
       EXPECT_GE(name.x, 8) << answer;
       EXPECT_LE(name.x + name.width, button->width - 8) << answer;
-      std::printf("%s: %s %.1f x %.1f pixels, name %.1f pixels high\n", screen.name, answer,
-                  width, height, name.style.fontSize * fit.scaleY);
+      std::printf("%s: %s %.1f x %.1f pixels, name %.1f pixels high\n", screen.name, answer, width,
+                  height, name.style.fontSize * fit.scaleY);
     }
   }
 }
@@ -140,8 +140,8 @@ TEST_F(ScreenSizes, EveryNameOfTheBankFitsItsButtonAndThePlate) {
     const QuestionEntry& entry = q == 0 ? game_->bank().intro() : *game_->bank().find(q);
     for (const std::string* name :
          {&entry.wrongName1, &entry.wrongName2, &entry.wrongName3, &entry.correctName}) {
-      double size = fittedFontSize(*name, nameField.style, nameField.width, nameField.height,
-                                   measure);
+      double size =
+          fittedFontSize(*name, nameField.style, nameField.width, nameField.height, measure);
       EXPECT_LE(measure(*name, size, true), nameField.width) << *name << " is cut";
       if (size < smallestName) longest = *name;
       smallestName = std::min(smallestName, size);

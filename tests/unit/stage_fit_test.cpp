@@ -40,7 +40,8 @@ TEST(StageFit, StretchesCloseShapesAndKeepsOthers) {
 }
 
 TEST(StageFit, TheBorderIsAFifthEitherWay) {
-  // A window just under a fifth wider in shape than the stage still stretches; a little more keeps shape.
+  // A window just under a fifth wider in shape than the stage still stretches; a little more keeps
+  // shape.
   EXPECT_FALSE(fitStage(600 * 1.19, 1120, 600, 1120).keptShape);
   EXPECT_TRUE(fitStage(600 * 1.21, 1120, 600, 1120).keptShape);
   EXPECT_FALSE(fitStage(600, 1120 * 1.19, 600, 1120).keptShape);

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "seam/number_text.hpp"
 #include "platform/slot_store.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella::sim {
 

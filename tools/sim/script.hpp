@@ -33,9 +33,8 @@ enum class Verb {
 };
 
 // The keys of key play a script can press, by the names it uses.
-inline constexpr std::string_view kPlayKeys[] = {"1",     "2",     "3",   "4",         "h",
-                                                 "enter", "space", "tab", "shift-tab", "up",
-                                                 "down",  "left",  "right"};
+inline constexpr std::string_view kPlayKeys[] = {
+    "1", "2", "3", "4", "h", "enter", "space", "tab", "shift-tab", "up", "down", "left", "right"};
 
 // One command of a scenario script.
 struct Command {
