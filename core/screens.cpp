@@ -93,8 +93,10 @@ void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw
 }
 
 StageSize GameRoot::stageSize() const {
-  constexpr StageSize kLaidOut{800, 1280};  // before the first screen is built
-  if (!screenTop_ || screenTop_->width <= 0 || screenTop_->height <= 0) return kLaidOut;
+  // Before the first screen is built, the boot screen's as it is laid out.
+  if (!screenTop_ || screenTop_->width <= 0 || screenTop_->height <= 0) {
+    return {content_.layouts.boot.width, content_.layouts.boot.height};
+  }
   return {screenTop_->width, screenTop_->height};
 }
 

@@ -198,7 +198,7 @@ StageFit SdlPlatform::currentFit() const {
   int width = 1;
   int height = 1;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{600, 1120};
+  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
   return fitStage(width, height, stage.width, stage.height);
 }
 
@@ -220,7 +220,7 @@ void SdlPlatform::drawBackdrop() {
 }
 
 SDL_Rect SdlPlatform::stageRect() const {
-  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{600, 1120};
+  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
   return {int(fit_.offsetX + 0.5), int(fit_.offsetY + 0.5), int(stage.width * fit_.scaleX + 0.5),
           int(stage.height * fit_.scaleY + 0.5)};
 }
