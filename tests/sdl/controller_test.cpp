@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "../unit/game_fixture.hpp"
 #include "platform/sdl/sdl_keys.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 
 namespace zarvella {
 namespace {
@@ -57,6 +61,60 @@ TEST_F(Controller, ThePadMovesTheFocusAndAPressesTheFocusedControl) {
 TEST_F(Controller, BIsTheBackKey) {
   press(SDL_CONTROLLER_BUTTON_B);
   EXPECT_TRUE(game_->quitDialogShown());
+}
+
+// A stand-in for the game that notes what the desktop platform hands it.
+class NotingClient final : public FrameClient, public StageView {
+ public:
+  void start() override {}
+  const StageView& stage() const override { return *this; }
+  StageSize stageSize() const override { return {600, 1120}; }
+  void forEachShown(const std::function<void(const DrawnElement&)>&) const override {}
+  void pointerMoved(double, double) override {}
+  void tapped(double, double) override {}
+  bool keyPressed(Key key) override {
+    keys.push_back(key);
+    return key != Key::Back;  // the back key is left to the platform's default
+  }
+  void activated() override {}
+  void deactivated() override { ++backgrounds; }
+  void adEventArrived(AdEvent) override {}
+  void advanceClips() override {}
+  void runTickHandlers() override {}
+
+  std::vector<Key> keys;
+  int backgrounds = 0;
+};
+
+// The desktop platform itself, on SDL's dummy display: controller buttons pushed into SDL's
+// queue reach the game as its keys through the real event loop, and B, which the game leaves
+// to the platform, sends the app to the background as a phone's back key does.
+TEST(DesktopPlatform, ControllerButtonsReachTheGameThroughTheEventLoop) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempFolder data;
+  SdlOptions options;
+  options.contentFolder = ZARVELLA_CONTENT_DIR;
+  options.assetsFolder = data.path();
+  options.dataFolder = data.path();
+  SdlPlatform desktop(options);
+  ASSERT_TRUE(desktop.ready()) << desktop.failure();
+  for (Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_A,
+                       SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_B}) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = button;
+    event.cbutton.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  NotingClient client;
+  desktop.run(client);
+  EXPECT_EQ(client.keys,
+            (std::vector<Key>{Key::FocusNext, Key::Press, Key::FocusPrevious, Key::Back}));
+  EXPECT_EQ(client.backgrounds, 1);
 }
 
 TEST(Keyboard, TheKeysOfPlay) {
