@@ -48,7 +48,7 @@ sleep 0.15
 shot "$OUT/wrong-mark.png"
 sleep 1
 shot "$OUT/wrong-mark-gone.png"
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+key shift+Tab shift+Tab           # from the last control back to the lower right answer
 sleep 0.3
 shot "$OUT/focus-ring.png"
 stage_click 454 810                    # the intro's right answer, at its laid-out place

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kRowTolerance = 12;  // controls whose tops differ by less stand in one row
 constexpr double kRingGap = 4;        // between the control and its ring, in stage units
-constexpr double kRingWidth = 5;
+constexpr double kRingWidth = 6;
 
 bool shownOnStage(const Element& element) {
   if (!element.attached()) return false;
