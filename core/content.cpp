@@ -78,6 +78,7 @@ GameContent readContent(ContentSource& source, std::vector<std::string>& faults)
            File{"layout/game.layout", "GAME", &layouts.game, Tree::GAME},
            File{"layout/quit_dialog.layout", "confirmQuit_mc", &layouts.quitDialog,
                 Tree::QuitDialog},
+           File{"layout/focus.layout", "focus", &layouts.focus, std::nullopt},
        }) {
     std::optional<Failure> failure = readLayout(source, file.path, file.top, *file.node);
     if (!failure) failure = checkElements(file.path, *file.node, file.tree);

@@ -18,6 +18,7 @@ struct ScreenLayouts {
   LayoutNode preloader;
   LayoutNode game;
   LayoutNode quitDialog;
+  LayoutNode focus;  // the focus ring of key play
 };
 
 // Everything the game reads from its content folder at start-up.

@@ -19,6 +19,8 @@ enum class Tree : uint8_t { Titlescreen, PRELOADER, GAME, QuitDialog };
 enum class ElementName : uint8_t {
   play_btn,
   light1,
+  notice,
+  notice_text,
   loading_text,
   closeAd,
   addsPre,
@@ -91,6 +93,8 @@ struct ElementNameRow {
 inline constexpr std::array<ElementNameRow, kElementNameCount> kElementNames = {{
     {ElementName::play_btn, Tree::Titlescreen, "play_btn", ElementKind::Button},
     {ElementName::light1, Tree::Titlescreen, "light1", ElementKind::Picture},
+    {ElementName::notice, Tree::Titlescreen, "notice", ElementKind::Panel},
+    {ElementName::notice_text, Tree::Titlescreen, "notice/notice_text", ElementKind::TextField},
     {ElementName::loading_text, Tree::PRELOADER, "loading_text", ElementKind::Animation},
     {ElementName::closeAd, Tree::PRELOADER, "closeAd", ElementKind::Button},
     {ElementName::addsPre, Tree::PRELOADER, "addsPre", ElementKind::Button},

@@ -62,6 +62,7 @@ void GameRoot::pointerMoved(double x, double y) {
 }
 
 void GameRoot::tapped(double x, double y) {
+  focused_.reset();  // a finger or the mouse takes over from the keys
   pointer_.tap(stageRoots(), x, y, *this);
 }
 
@@ -70,6 +71,7 @@ bool GameRoot::keyPressed(Key key) {
   for (Handler handler : keyHandlers_.snapshot()) {
     if (handler == Handler::handleKeyDown) handleKeyDown(key, suppressed);
   }
+  playKey(key);
   return suppressed;
 }
 

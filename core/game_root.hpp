@@ -123,6 +123,18 @@ class GameRoot final : public FrameClient,
   // ---- Back key
   double backNumber = 0;
 
+  // ---- Key play (shell/key_play.cpp): keys become taps at the centre of the chosen control
+  void playKey(Key key);
+  // The controls a tap would reach now, in screen order: top to bottom, left to right.
+  std::vector<Element*> tappableControls() const;
+  // The control the focus ring stands on, or nullptr when the ring is not shown.
+  Element* focusedControl() const;
+  // The primary button on show (got it, next, continue, play, new game, the dialog's play-on).
+  Element* primaryControl() const;
+
+  // ---- The notice over the title screen (shell/notice.cpp)
+  void closeNotice(const PointerEvent& event);
+
   // ---- Adverts
   std::string PUBLISHER_ID;
   double adScaleFactor = 1;
@@ -289,6 +301,11 @@ class GameRoot final : public FrameClient,
   // The named element inside one visit's tree, for a step that belongs to that visit.
   static Element* findIn(Element& top, ElementName name);
   void log(std::string_view text) { platform_.log.line(text); }
+  void tapCentreOf(const Element& control);
+  void drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const;
+  // Keeps a line of the progress store for the player, when it says the saves could not be used.
+  void noteStoreLine(const std::string& line);
+  void showStoreNotice();
 
   Platform& platform_;
   GameContent content_;
@@ -313,6 +330,9 @@ class GameRoot final : public FrameClient,
   std::array<Element*, kElementNameCount> named_{};
   std::array<Element*, kStickerCount> stickers_{};
   bool stickersShown_ = false;
+  std::weak_ptr<Element> focused_;
+  std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
+  std::string storeNotice_;         // for the player, shown over the next title screen
 };
 
 }  // namespace zarvella

@@ -118,9 +118,12 @@ void GameRoot::loadProgress() {
   OpenedStore opened = platform_.stores.open(kStoreName);
   cookie = opened.store;
   if (!opened.notice.empty()) log(opened.notice);
+  noteStoreLine(opened.notice);
   if (!cookie) return;
   if (std::string fault = unusable(cookie->record()); !fault.empty()) {
-    log(cookie->setAside(fault));
+    std::string line = cookie->setAside(fault);
+    log(line);
+    noteStoreLine(line);
   }
   const StoreRecord& record = cookie->record();
   if (const StoreValue* deck = record.find(kDeckKey)) {

@@ -229,6 +229,8 @@ class LayoutParser {
         node.visible = false;
       } else if (key == "bold") {
         node.style.bold = true;
+      } else if (key == "fit") {
+        node.style.fit = true;
       } else {
         return fail(line, key, "unknown field");
       }

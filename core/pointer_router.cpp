@@ -52,12 +52,17 @@ void areaOf(const Element& element, double x, double y, Box& box) {
 
 }  // namespace
 
-std::pair<double, double> stageCentre(const Element& element) {
+StageBox stageBox(const Element& element) {
   auto [x, y] = element.stagePosition();
   Box box;
   areaOf(element, 0, 0, box);
-  if (box.empty) return {x, y};
-  return {x + (box.left + box.right) / 2, y + (box.top + box.bottom) / 2};
+  if (box.empty) return {x, y, x, y};
+  return {x + box.left, y + box.top, x + box.right, y + box.bottom};
+}
+
+std::pair<double, double> stageCentre(const Element& element) {
+  StageBox box = stageBox(element);
+  return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
 ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {

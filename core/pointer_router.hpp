@@ -43,7 +43,13 @@ class PointerRouter {
   bool inputEnabled_ = true;
 };
 
-// The centre of what an element covers, in stage units: its own area, or that of its contents.
+// What an element covers on the stage, in stage units: its own area, or that of its contents.
+struct StageBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+StageBox stageBox(const Element& element);
+
+// The centre of what an element covers, in stage units.
 std::pair<double, double> stageCentre(const Element& element);
 
 // Runs the handlers of one event on the element at the end of the path and on its ancestors,

@@ -52,6 +52,7 @@ Tree treeOf(ScreenId screen) {
 
 void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
+  focused_.reset();
   if (screenTop_) screenTop_->setAttached(false);
   Titlescreen.reset();
   PRELOADER.reset();
@@ -88,11 +89,14 @@ void GameRoot::runEntryAction(ScreenId screen) {
 
 void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw) const {
   for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
+  drawFocusRing(draw);
 }
 
 StageSize GameRoot::stageSize() const {
-  constexpr StageSize kLaidOut{800, 1280};  // before the first screen is built
-  if (!screenTop_ || screenTop_->width <= 0 || screenTop_->height <= 0) return kLaidOut;
+  // Before the first screen is built, the boot screen's as it is laid out.
+  if (!screenTop_ || screenTop_->width <= 0 || screenTop_->height <= 0) {
+    return {content_.layouts.boot.width, content_.layouts.boot.height};
+  }
   return {screenTop_->width, screenTop_->height};
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes the screenshots under docs/screenshots from the real game window under Xvfb. Saves that
-# reach later levels are made with the scenario runner first. Run after a build.
+# Takes the screenshots under docs/screenshots from the real game window under Xvfb: every
+# screen in the 450x720 window, the game screen on a 390x844 phone-sized window and in a
+# 1280x720 one (where the stage keeps its shape). Saves that reach later levels are made with
+# the scenario runner first. Run after a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=build/bin/zarvella SIM=build/bin/zarvella-sim OUT=docs/screenshots
@@ -11,7 +13,7 @@ start_display
 trap 'kill ${GAME_PID:-0} 2>/dev/null; stop_display; rm -rf "$work"' EXIT
 
 into_game() {  # from the start of the game to its game screen
-  sleep 1.5; stage_click 400 880; sleep 7.5; stage_click 400 815; sleep 1
+  sleep 1.5; stage_click 300 755; sleep 7.5; stage_click 300 720; sleep 1
 }
 play_levels() {  # data folder, levels to play with the scenario runner
   { printf 'wait 600\ntap Titlescreen/play_btn\nwait 7000\ntap PRELOADER/closeAd\n'
@@ -20,39 +22,60 @@ play_levels() {  # data folder, levels to play with the scenario runner
     done; } | "$SIM" --data "$1" >/dev/null
 }
 finish() { kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null || true; }
-answer_anywhere() {  # a resumed level draws its own layout: try the four answer places
-  stage_click 251 684; stage_click 540 684; stage_click 242 738; stage_click 550 738
+answer_anywhere() {  # a resumed level draws its own layout: 1 to 4 try the four answers
+  key 1 2 3 4
 }
+peel() { for n in "$@"; do stage_click $((12 + 72 * ((n - 1) % 8) + 36)) $((262 + 72 * ((n - 1) / 8) + 36)); done; }
 
 # A first start: the title, the preloader with its advert, the tutorial, a level in play.
 start_game "$work/first" /dev/null
 sleep 1.5
 shot "$OUT/title.png"
-stage_click 400 880
+stage_click 300 755
 sleep 1
 shot "$OUT/preloader.png"
 sleep 6.5
-stage_click 400 815
+stage_click 300 720
 sleep 1
 shot "$OUT/game-tutorial.png"
-stage_click 400 570
-for n in 4 12 13 20 21 27 28; do
-  stage_click $((40 + 90 * ((n - 1) % 8) + 45)) $((190 + 90 * ((n - 1) / 8) + 45))
-done
-stage_click 90 1049                    # the hint
+stage_click 300 511
+peel 4 12 13 20 21 27 28
+stage_click 54 681                     # the hint
 sleep 3.3
 shot "$OUT/level-stickers-and-hint.png"
-stage_click 550 738                    # the intro's right answer, at its laid-out place
+stage_click 155 756                    # a wrong answer
+sleep 0.15
+shot "$OUT/wrong-mark.png"
+sleep 1
+shot "$OUT/wrong-mark-gone.png"
+key shift+Tab shift+Tab           # from the last control back to the lower right answer
+sleep 0.3
+shot "$OUT/focus-ring.png"
+stage_click 454 810                    # the intro's right answer, at its laid-out place
 sleep 1.6
 shot "$OUT/result-panel.png"
-xdotool key --window "$WINDOW" Escape
+key Escape
 sleep 0.5
 shot "$OUT/quit-dialog.png"
-stage_click 540 650                    # play on
-sleep 4
-stage_click 610 1049                   # the leaderboards
+stage_click 427 530                    # play on
+sleep 3
+stage_click 446 681                    # the leaderboards
 sleep 1.8
 shot "$OUT/leaderboards.png"
+finish
+
+# The game screen on a phone-sized portrait window and in a landscape one.
+play_levels "$work/shapes" 3
+start_game "$work/shapes" /dev/null
+into_game
+peel 11 19 22 30
+set_window 390 844
+sleep 1
+shot "$OUT/game-390x844.png"
+set_window 1280 720
+sleep 1
+shot "$OUT/game-1280x720.png"
+set_window 450 720
 finish
 
 # An interstitial comes with level 8; its close button lets the game go on.
@@ -61,7 +84,7 @@ start_game "$work/advert" /dev/null
 into_game
 answer_anywhere
 sleep 4.5
-stage_click 620 606
+key Return                             # next
 sleep 1
 shot "$OUT/interstitial.png"
 finish
@@ -72,19 +95,30 @@ start_game "$work/rating" /dev/null
 into_game
 answer_anywhere
 sleep 4.5
-stage_click 620 606                    # next
+key Return
 sleep 1
 shot "$OUT/rating-prompt.png"
 finish
 
-# The end of the game after level 200.
-play_levels "$work/end" 200
+# The end of the game after level 200, with the rating prompt still open from level 196, then
+# the start-over confirmation over both; the last six levels played with the keys.
+play_levels "$work/end" 195
 start_game "$work/end" /dev/null
 into_game
-answer_anywhere
-sleep 4.5
-stage_click 620 606
+close_advert() { sleep 0.8; xdotool mousemove --window "$WINDOW" 367 42 click 1; }  # if one shows
+for _ in $(seq 6); do answer_anywhere; sleep 4.4; key Return; close_advert; done
 sleep 1
 shot "$OUT/end-panel.png"
+stage_click 153 198                    # start over
+sleep 0.5
+shot "$OUT/start-over-over-the-end.png"
+finish
+
+# A damaged save file: the notice over the title screen says where the old one was kept.
+mkdir -p "$work/damaged"
+head -c 5000 /dev/urandom >"$work/damaged/zarvella.slots"
+start_game "$work/damaged" /dev/null
+sleep 1.5
+shot "$OUT/damaged-save-notice.png"
 finish
 echo "screenshots in $OUT"

@@ -192,7 +192,21 @@ struct Platform {
   Display& display;
 };
 
-enum class Key { Back, Other };
+// The keys the game knows. The platforms translate their own (keyboard, game controller) into
+// these; the game's key handler receives every one, and key play turns the playing keys into
+// taps on the controls.
+enum class Key {
+  Back,     // Escape, the phone's back key, a game controller's B
+  Other,    // any key without a part in play
+  Answer1,  // 1 to 4: the answer buttons in their reading order on screen
+  Answer2,
+  Answer3,
+  Answer4,
+  Hint,           // H
+  Press,          // Enter, Space, a game controller's A: the focused control, else the primary one
+  FocusNext,      // Tab, the right and down arrows and the controller's pad
+  FocusPrevious,  // Shift+Tab, the left and up arrows and the controller's pad
+};
 
 // The ad client's five events.
 enum class AdEvent { FailedToReceive, Received, ScreenPresented, ScreenDismissed, LeftApplication };

@@ -11,6 +11,8 @@ struct TextStyle {
   bool bold = false;
   std::string color = "#ffffff";
   std::string align = "left";  // left, center or right
+  // One line that shrinks until it fits its box, for names that must never wrap or be clipped.
+  bool fit = false;
 };
 
 // Where an element stands and how opaque it is: what a tween moves and fades.

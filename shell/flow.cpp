@@ -63,6 +63,7 @@ void GameRoot::titlescreenEntry() {
   startWind();
   titlescreen_next = {"titlescreennext"};
   on(play, PointerEventType::Click, {Handler::titlescreen_next_sound});
+  showStoreNotice();
 }
 
 void GameRoot::playgame(const PointerEvent&) {

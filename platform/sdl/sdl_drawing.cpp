@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/text_fit.hpp"
 
 namespace zarvella {
 
@@ -103,14 +104,12 @@ void SdlPlatform::draw(const StageView& stage) {
   loadsThisFrame_ = 0;
   SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
   SDL_RenderClear(renderer_);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  // The laid-out stage fills the window in both directions.
-  StageSize size = stage.stageSize();
-  SDL_RenderSetScale(renderer_, float(width / size.width), float(height / size.height));
+  fit_ = currentFit();
+  // Drawn in stage units: the offset of a kept-shape stage is carried in those units too.
+  SDL_RenderSetScale(renderer_, float(fit_.scaleX), float(fit_.scaleY));
   stage.forEachShown([this](const DrawnElement& shown) { drawShown(shown); });
   SDL_RenderSetScale(renderer_, 1, 1);
+  drawBackdrop();
   drawOverlays();
   SDL_RenderPresent(renderer_);
   ++framesDrawn_;
@@ -125,7 +124,9 @@ void SdlPlatform::drawShown(const DrawnElement& shown) {
   if (shown.isText) return drawText(shown);
   SDL_Texture* texture = picture(std::string(shown.art), shown.picture);
   if (!texture) return;
-  SDL_FRect box{float(shown.x), float(shown.y), float(shown.width), float(shown.height)};
+  SDL_FRect box{float(shown.x + fit_.offsetX / fit_.scaleX),
+                float(shown.y + fit_.offsetY / fit_.scaleY), float(shown.width),
+                float(shown.height)};
   if (box.w <= 0 || box.h <= 0) {
     int w = 0;
     int h = 0;
@@ -140,11 +141,17 @@ void SdlPlatform::drawShown(const DrawnElement& shown) {
 void SdlPlatform::drawText(const DrawnElement& shown) {
   if (shown.text.empty() || shown.width <= 0) return;
   const TextStyle& style = *shown.style;
-  float x = float(shown.x);
-  float y = float(shown.y);
-  TextKey key{
-      std::string(shown.text), int(style.fontSize + 0.5), style.bold, style.color, style.align,
-      int(shown.width)};
+  float x = float(shown.x + fit_.offsetX / fit_.scaleX);
+  float y = float(shown.y + fit_.offsetY / fit_.scaleY);
+  double size = style.fit
+                    ? fittedFontSize(shown.text, style, shown.width, shown.height, lineMeasure())
+                    : style.fontSize;
+  TextKey key{std::string(shown.text),
+              int(size + (style.fit ? 0 : 0.5)),
+              style.bold,
+              style.color,
+              style.align,
+              style.fit ? 0 : int(shown.width)};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() > kMostTexts) {
@@ -156,8 +163,10 @@ void SdlPlatform::drawText(const DrawnElement& shown) {
     TTF_SetFontWrappedAlign(face, style.align == "center"  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == "right" ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color colour = colourOf(style.color, 1);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), colourOf(style.color, 1), key.width);
+        style.fit ? TTF_RenderUTF8_Blended(face, key.text.c_str(), colour)
+                  : TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), colour, key.width);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     found = texts_.emplace(key, texture).first;
@@ -173,6 +182,47 @@ void SdlPlatform::drawText(const DrawnElement& shown) {
   SDL_FRect box{left, y + (float(shown.height) - float(h)) / 2, float(w), float(h)};
   SDL_SetTextureAlphaMod(texture, Uint8(255 * shown.alpha));
   SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+}
+
+LineMeasure SdlPlatform::lineMeasure() {
+  return [this](std::string_view text, double size, bool bold) {
+    TTF_Font* face = font(int(size), bold);
+    int w = 0;
+    int h = 0;
+    if (!face || TTF_SizeUTF8(face, std::string(text).c_str(), &w, &h) != 0) return 1e9;
+    return double(w);
+  };
+}
+
+StageFit SdlPlatform::currentFit() const {
+  int width = 1;
+  int height = 1;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
+  return fitStage(width, height, stage.width, stage.height);
+}
+
+// Around a stage that keeps its shape: the backdrop, over anything laid out past its edges.
+void SdlPlatform::drawBackdrop() {
+  if (!fit_.keptShape) return;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Rect stage = stageRect();
+  SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
+  SDL_Rect bars[] = {{0, 0, width, stage.y},
+                     {0, stage.y + stage.h, width, height - stage.y - stage.h},
+                     {0, 0, stage.x, height},
+                     {stage.x + stage.w, 0, width - stage.x - stage.w, height}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
+}
+
+SDL_Rect SdlPlatform::stageRect() const {
+  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
+  return {int(fit_.offsetX + 0.5), int(fit_.offsetY + 0.5), int(stage.width * fit_.scaleX + 0.5),
+          int(stage.height * fit_.scaleY + 0.5)};
 }
 
 void SdlPlatform::drawLabel(const std::string& text, SDL_Rect box, int size, bool bold,

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/sdl/sdl_keys.hpp"
+
 extern char** environ;
 
 namespace zarvella {
@@ -42,7 +44,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
   bool accelerated = choice && std::string(choice) == "accelerated";
   if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
     failure_ = std::string("no display: ") + SDL_GetError();
     return;
   }
@@ -136,21 +138,21 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
       game.tapped(at.x, at.y);
       return;
     }
-    case SDL_KEYDOWN: {
-      if (event.key.repeat) return;
-      SDL_Keycode code = event.key.keysym.sym;
-      if (code == SDLK_F11) {
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11) {
+        if (event.key.repeat) return;
         fullScreen_ = !fullScreen_;
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return;
       }
-      bool back = code == SDLK_ESCAPE || code == SDLK_AC_BACK;
-      if (game.keyPressed(back ? Key::Back : Key::Other) || !back) return;
-      // Nothing took the back key: like a phone's, it sends the app to the background.
-      SDL_MinimizeWindow(window_);
-      toBackground(game);
+      [[fallthrough]];
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (std::optional<Key> key = keyOfEvent(event)) pressKey(*key, game);
       return;
-    }
+    case SDL_CONTROLLERDEVICEADDED:
+      // A controller plugged in plays from then on; SDL closes it when it goes.
+      SDL_GameControllerOpen(event.cdevice.which);
+      return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         // Only minimising is the background: X11 hides and shows a new window once at start.
@@ -168,6 +170,15 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
     default:
       return;
   }
+}
+
+void SdlPlatform::pressKey(Key key, FrameClient& game) {
+  // The sample advert and the leaderboards take the playing keys, as the real ones would.
+  if ((interstitial_ || leaderboardsShown_) && key != Key::Back) return;
+  if (game.keyPressed(key) || key != Key::Back) return;
+  // Nothing took the back key: like a phone's, it sends the app to the background.
+  SDL_MinimizeWindow(window_);
+  toBackground(game);
 }
 
 void SdlPlatform::toBackground(FrameClient& game) {
@@ -188,8 +199,8 @@ SDL_FPoint SdlPlatform::toStage(int x, int y) const {
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
   StageSize stage = game_->stage().stageSize();
-  return {x * float(stage.width) / float(std::max(width, 1)),
-          y * float(stage.height) / float(std::max(height, 1))};
+  StagePoint at = windowToStage(fitStage(width, height, stage.width, stage.height), x, y);
+  return {float(at.x), float(at.y)};
 }
 
 void SdlPlatform::setKeepAwake(bool keepAwake) {

@@ -14,13 +14,16 @@
 #include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/shared_facilities.hpp"
+#include "platform/stage_fit.hpp"
+#include "platform/text_fit.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
 
-// The desktop platform: one window that behaves like a phone screen. The stage is stretched to
-// the window in both directions; the mouse is the finger, Escape the back key, minimising the
-// window sends the app to the background.
+// The desktop platform: one window that behaves like a phone screen. The stage fills a window of
+// about its shape and keeps its own in any other (fitStage); the mouse is the finger, the keys
+// and a game controller play as the engine's key play says, Escape is the back key, minimising
+// the window sends the app to the background.
 class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
  public:
   explicit SdlPlatform(SdlOptions options);
@@ -61,6 +64,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   void line(std::string_view text) override;
 
   void handle(const SDL_Event& event, FrameClient& game);
+  void pressKey(Key key, FrameClient& game);
   void toBackground(FrameClient& game);
   void toForeground(FrameClient& game);
   SDL_FPoint toStage(int x, int y) const;
@@ -68,6 +72,11 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   void drawShown(const DrawnElement& shown);
   void drawText(const DrawnElement& shown);
   void drawOverlays();
+  void drawBackdrop();
+  StageFit currentFit() const;
+  // Where the stage stands in the window's pixels.
+  SDL_Rect stageRect() const;
+  LineMeasure lineMeasure();
   void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour);
   SDL_Texture* picture(const std::string& art, int number);
   TTF_Font* font(int size, bool bold);
@@ -85,6 +94,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   bool firstFrameDrawn_ = false;
   uint64_t framesDrawn_ = 0;
   FrameClient* game_ = nullptr;
+  StageFit fit_;
 
   SharedFacilities shared_;
   std::unique_ptr<SdlSound> sound_;

@@ -38,8 +38,8 @@ void frame(SDL_Renderer* renderer, SDL_Rect box, SDL_Color colour) {
   }
 }
 
-SDL_Rect closeButton(int width) {
-  return {width - 150, 16, 134, 52};
+SDL_Rect closeButton(SDL_Rect stage) {
+  return {stage.x + stage.w - 150, stage.y + 16, 134, 52};
 }
 
 std::string dateOf(int64_t ms) {
@@ -84,12 +84,16 @@ void SdlPlatform::loadInterstitial(std::string_view, bool) {
 }
 
 bool SdlPlatform::overlayTakesTap(int x, int y) {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
   if (interstitial_) {
-    SDL_Point at{x * std::max(1, int(horizontalResolution())) / std::max(width, 1), y};
-    SDL_Rect close = closeButton(int(horizontalResolution()));
+    // The tap in the renderer's pixels, where the close button is drawn.
+    int width = 1;
+    int height = 1;
+    int outW = 1;
+    int outH = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Point at{x * outW / std::max(width, 1), y * outH / std::max(height, 1)};
+    SDL_Rect close = closeButton(stageRect());
     if (SDL_PointInRect(&at, &close)) {
       interstitial_ = false;
       deliverAdEvent(AdEvent::ScreenDismissed, 0);
@@ -103,18 +107,19 @@ bool SdlPlatform::overlayTakesTap(int x, int y) {
   return false;
 }
 
+// The sample adverts and the leaderboards stand inside the stage's area, as on the phone.
 void SdlPlatform::drawOverlays() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Rect stage = stageRect();
+  int width = stage.w;
+  int height = stage.h;
   const SDL_Color white{255, 255, 255, 255};
   double scale = dotsPerInch() / 160;
   if (banner_) {
     SDL_Point size = bannerPixels(*banner_);
     int w = std::min(width, int(size.x * scale));
     int h = std::min(height, int(size.y * scale));
-    SDL_Rect box{bannerH_ == HorizontalAlign::Left ? 0 : (width - w) / 2,
-                 bannerV_ == VerticalAlign::Top ? 0 : height - h, w, h};
+    SDL_Rect box{stage.x + (bannerH_ == HorizontalAlign::Left ? 0 : (width - w) / 2),
+                 stage.y + (bannerV_ == VerticalAlign::Top ? 0 : height - h), w, h};
     fill(renderer_, box, {246, 246, 240, 250});
     frame(renderer_, box, {230, 130, 20, 255});
     std::string sizeText = *banner_ == BannerSize::Phone
@@ -124,19 +129,19 @@ void SdlPlatform::drawOverlays() {
               std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
   }
   if (interstitial_) {
-    fill(renderer_, {0, 0, width, height}, {20, 24, 40, 245});
-    SDL_Rect card{width / 10, height / 5, width * 8 / 10, height * 3 / 5};
+    fill(renderer_, stage, {20, 24, 40, 245});
+    SDL_Rect card{stage.x + width / 10, stage.y + height / 5, width * 8 / 10, height * 3 / 5};
     fill(renderer_, card, {250, 236, 200, 255});
     frame(renderer_, card, {230, 130, 20, 255});
     drawLabel("SAMPLE INTERSTITIAL ADVERT\n\nThe game goes on when you close it.", card,
               std::max(14, width / 28), true, {70, 40, 10, 255});
-    SDL_Rect close = closeButton(width);
+    SDL_Rect close = closeButton(stage);
     fill(renderer_, close, {200, 50, 40, 255});
     drawLabel("CLOSE ✕", close, 22, true, white);
   }
   if (leaderboardsShown_) {
-    fill(renderer_, {0, 0, width, height}, {10, 16, 36, 235});
-    SDL_Rect card{width / 12, height / 8, width * 10 / 12, height * 6 / 8};
+    fill(renderer_, stage, {10, 16, 36, 235});
+    SDL_Rect card{stage.x + width / 12, stage.y + height / 8, width * 10 / 12, height * 6 / 8};
     fill(renderer_, card, {26, 40, 84, 255});
     frame(renderer_, card, {255, 200, 70, 255});
     std::string text = "LEADERBOARDS\n\n";

@@ -63,13 +63,13 @@ check "with no display it says its line and exits with code 3 at once (it ended:
 check "the first game is still running" "kill -0 $GAME_PID"
 
 # The first plays on: the intro answered rightly, and its saves reach the store.
-stage_click 400 880                    # play
+stage_click 300 755                    # play
 sleep 7.5
-stage_click 400 815                    # continue
+stage_click 300 720                    # continue
 sleep 1
-stage_click 400 570                    # close the tutorial
+stage_click 300 511                    # close the tutorial
 sleep 0.5
-stage_click 550 738                    # the intro's right answer
+stage_click 454 810                    # the intro's right answer
 sleep 1.5
 shot "$SHOTS/first-plays-on.png"
 check "the first game saved its level and score: $(store)" "[ '$(store)' = 'storedLevel=1 storedREALscore=400' ]"

@@ -187,6 +187,52 @@ TEST_F(GameState, ADamagedStoreIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(game_->gamelevel, 0);
 }
 
+// The player is told over the title screen, once, where the old file was kept; a tap puts the
+// notice away and the play button works as ever.
+TEST_F(GameState, ADamagedStoreShowsTheNoticeOverTheTitle) {
+  std::filesystem::create_directories(data_.path());
+  std::ofstream(data_.path() / "zarvella.slots") << std::string(5000, '\x7f');
+  startGame();
+  enterTitle();
+  Element* notice = game_->findOnScreen({"notice"});
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->visible);
+  const std::string& text = game_->findOnScreen({"notice", "notice_text"})->text();
+  EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
+  EXPECT_NE(text.find("zarvella.slots.damaged-1"), std::string::npos) << text;
+  auto [x, y] = stageCentre(*notice);
+  game_->tapped(x, y);
+  EXPECT_FALSE(notice->visible);
+  EXPECT_EQ(game_->currentScreen(), ScreenId::Titlescreen);
+  // The next visit of the title screen has nothing to tell.
+  enterGame();
+  enterTitle();
+  EXPECT_FALSE(game_->findOnScreen({"notice"})->visible);
+}
+
+TEST_F(GameState, AGoodStoreShowsNoNotice) {
+  enterTitle();
+  EXPECT_FALSE(game_->findOnScreen({"notice"})->visible);
+}
+
+TEST_F(GameState, AFolderThatCannotHoldTheStoreIsToldToo) {
+  std::filesystem::create_directories(data_.path());
+  std::ofstream(data_.path() / "a-file") << "not a folder";
+  HeadlessOptions options;
+  options.contentFolder = ZARVELLA_CONTENT_DIR;
+  options.dataFolder = data_.path() / "a-file" / "data";
+  HeadlessPlatform headless(options);
+  Expected<GameContent> content = loadContent(headless.platform().content);
+  ASSERT_TRUE(content.ok());
+  GameRoot game(headless.platform(), std::move(*content));
+  headless.attach(game);
+  game.start();
+  game.enterScreen(ScreenId::Titlescreen);
+  EXPECT_TRUE(game.findOnScreen({"notice"})->visible);
+  const std::string& text = game.findOnScreen({"notice", "notice_text"})->text();
+  EXPECT_NE(text.find("cannot be saved"), std::string::npos) << text;
+}
+
 TEST_F(GameState, AKeyOfTheWrongKindIsDamageToo) {
   enterTitle();
   storeRecord().put("storedLevel", std::make_shared<NumberList>(NumberList{1, 2}));

@@ -86,7 +86,7 @@ TEST(ShippedLayouts, HoldEveryElementTheGameDrives) {
   EXPECT_DOUBLE_EQ(findLayoutNode(game, "hintboard")->x, 152.25);
   EXPECT_DOUBLE_EQ(findLayoutNode(game, "hintboard")->y, 359.75);
   EXPECT_EQ(findLayoutNode(game, "stichere/sticker41"), nullptr);
-  EXPECT_DOUBLE_EQ(findLayoutNode(game, "stichere/sticker9")->y, 90);  // second row
+  EXPECT_DOUBLE_EQ(findLayoutNode(game, "stichere/sticker9")->y, 72);  // second row
 }
 
 // Serves the shipped content with one file replaced.

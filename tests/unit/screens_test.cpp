@@ -106,8 +106,9 @@ TEST_F(Screens, ATapOnAStageElementRunsItsHandlersThroughHitTesting) {
   game_->enterScreen(ScreenId::GAME);
   game_->findOnScreen({"variante", "varianta_corecta", "varianta4"})->pointerInput = false;
   headless_->clearTrace();
-  // The correct button stands at its laid-out place: x -690 + 1100.2 .. +280, y 8 + 705.8 .. +48.
-  game_->tapped(550, 737);
+  // The correct button stands at its laid-out place: x -786.85 + 1100.2 .. +282,
+  // y 79.1 + 705.8 .. +50.
+  game_->tapped(450, 810);
   EXPECT_EQ(count("save"), 201u);  // the shuffle's 200 and the draw's
   EXPECT_EQ(game_->myArray->size(), 199u);
 }

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "seam/number_text.hpp"
 #include "platform/slot_store.hpp"
+#include "seam/number_text.hpp"
 
 namespace zarvella::sim {
 
@@ -44,6 +44,16 @@ std::optional<PointerEventType> pointerEvent(std::string_view name) {
   if (name == "over") return PointerEventType::Over;
   if (name == "out") return PointerEventType::Out;
   return std::nullopt;
+}
+
+Key playKey(std::string_view name) {
+  if (name >= "1" && name <= "4" && name.size() == 1) {
+    return Key(size_t(Key::Answer1) + size_t(name[0] - '1'));
+  }
+  if (name == "h") return Key::Hint;
+  if (name == "enter" || name == "space") return Key::Press;
+  if (name == "tab" || name == "down" || name == "right") return Key::FocusNext;
+  return Key::FocusPrevious;  // shift-tab, up, left
 }
 
 Failure fault(const Command& command, const std::string& what) {
@@ -132,6 +142,14 @@ std::optional<Failure> Runner::execute(const Command& command) {
     case Verb::KeyOther:
       headless_.pressKey(command.verb == Verb::KeyBack ? Key::Back : Key::Other);
       return std::nullopt;
+    case Verb::KeyPlay:
+      headless_.pressKey(playKey(command.path));
+      return std::nullopt;
+    case Verb::Focus: {
+      Element* focused = game_.focusedControl();
+      headless_.note("focus " + (focused ? focused->path() : std::string("none")));
+      return std::nullopt;
+    }
     case Verb::Background:
       headless_.sendToBackground();
       return std::nullopt;

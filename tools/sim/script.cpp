@@ -1,5 +1,6 @@
 #include "tools/sim/script.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "seam/number_text.hpp"
@@ -29,14 +30,15 @@ struct Shape {
   size_t most;
 };
 
-constexpr std::array<Shape, 16> kShapes = {{
+constexpr std::array<Shape, 17> kShapes = {{
     {"wait", Verb::Wait, "wait MS", 1, 1},
     {"frames", Verb::Frames, "frames N", 1, 1},
     {"tap", Verb::Tap, "tap PATH", 1, 1},
     {"tap-at", Verb::TapAt, "tap-at X Y", 2, 2},
     {"hover", Verb::Hover, "hover PATH", 1, 1},
     {"hover-at", Verb::HoverAt, "hover-at X Y", 2, 2},
-    {"key", Verb::KeyBack, "key back|other", 1, 1},
+    {"key", Verb::KeyBack, "key back|other|1|2|3|4|h|enter|space|tab|shift-tab|up|down|left|right",
+     1, 1},
     {"background", Verb::Background, "background", 0, 0},
     {"foreground", Verb::Foreground, "foreground", 0, 0},
     {"random", Verb::Random, "random R ...", 1, 1000},
@@ -46,6 +48,7 @@ constexpr std::array<Shape, 16> kShapes = {{
     {"handlers", Verb::Handlers, "handlers PATH EVENT", 2, 2},
     {"screen", Verb::Screen, "screen", 0, 0},
     {"settings", Verb::Settings, "settings", 0, 0},
+    {"focus", Verb::Focus, "focus", 0, 0},
 }};
 
 Failure fault(int line, const std::string& what) {
@@ -94,8 +97,14 @@ Expected<std::optional<Command>> parseLine(std::string_view text, int line) {
     case Verb::KeyBack:
       if (parts[1] == "other") {
         command.verb = Verb::KeyOther;
+      } else if (std::find(std::begin(kPlayKeys), std::end(kPlayKeys), parts[1]) !=
+                 std::end(kPlayKeys)) {
+        command.verb = Verb::KeyPlay;
+        command.path = std::string(parts[1]);
       } else if (parts[1] != "back") {
-        return fault(line, "unknown key '" + std::string(parts[1]) + "': back or other");
+        return fault(line, "unknown key '" + std::string(parts[1]) +
+                               "': back, other, 1 to 4, h, enter, space, tab, shift-tab, up, "
+                               "down, left or right");
       }
       break;
     case Verb::Random:

@@ -19,6 +19,7 @@ enum class Verb {
   HoverAt,
   KeyBack,
   KeyOther,
+  KeyPlay,  // a key of key play, named in path
   Background,
   Foreground,
   Random,
@@ -28,7 +29,12 @@ enum class Verb {
   Handlers,
   Screen,
   Settings,
+  Focus,
 };
+
+// The keys of key play a script can press, by the names it uses.
+inline constexpr std::string_view kPlayKeys[] = {
+    "1", "2", "3", "4", "h", "enter", "space", "tab", "shift-tab", "up", "down", "left", "right"};
 
 // One command of a scenario script.
 struct Command {

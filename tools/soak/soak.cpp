@@ -82,7 +82,8 @@ class Soak {
   void act() {
     std::uniform_int_distribution<int> pick(0, 999);
     int choice = pick(random_);
-    std::uniform_real_distribution<double> x(0, 800), y(0, 1280);
+    StageSize stage = game_->stageSize();
+    std::uniform_real_distribution<double> x(0, stage.width), y(0, stage.height);
     double before = game_->gamelevel;
     if (choice < 450) {
       headless_->tap(x(random_), y(random_));
@@ -95,7 +96,9 @@ class Soak {
     } else if (choice < 965) {
       headless_->pressKey(Key::Back);
     } else if (choice < 975) {
-      headless_->pressKey(Key::Other);
+      // Any other key, or one of the keys of play: they tap what they choose, as a finger does.
+      std::uniform_int_distribution<int> key(int(Key::Other), int(Key::FocusPrevious));
+      headless_->pressKey(Key(key(random_)));
     } else if (choice < 980) {
       headless_->sendToBackground();
     } else {

@@ -12,9 +12,8 @@ namespace zarvella::ui_art {
 
 namespace {
 
-// A round badge with a tick or a cross that pops in: it grows past its size over the first
-// pop_pictures and settles, a ring of light spreading from it, then rests.
-void drawMark(cairo_t* cr, const ArtJob& job, int picture) {
+// The badge of picture n, at full opacity.
+void drawBadge(cairo_t* cr, const ArtJob& job, int picture) {
   const Params& p = job.params;
   int pop = static_cast<int>(p.number("pop_pictures"));
   double t = std::min(1.0, picture / static_cast<double>(pop));
@@ -53,6 +52,20 @@ void drawMark(cairo_t* cr, const ArtJob& job, int picture) {
       {0, 2 * scale, 4 * scale, withAlpha(darken(face, 0.7), 0.6)});
 }
 
+// A round badge with a tick or a cross that pops in: it grows past its size over the first
+// pop_pictures and settles, a ring of light spreading from it; from fade_from on it fades
+// away, and the last picture is empty, so a mark that has played never hides the car.
+void drawMark(cairo_t* cr, const ArtJob& job, int picture) {
+  const Params& p = job.params;
+  int fadeFrom = static_cast<int>(p.number("fade_from"));
+  if (fadeFrom > 0 && picture >= job.pictures) return;
+  double opacity = fadeFrom > 0 ? 1 - progress(picture, fadeFrom, job.pictures) : 1;
+  cairo_push_group(cr);
+  drawBadge(cr, job, picture);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, opacity);
+}
+
 }  // namespace
 
 Style markStyle() {
@@ -63,6 +76,7 @@ Style markStyle() {
       {"symbol_colour", FieldKind::Colour},
       {"pop_pictures", FieldKind::Number, 1, 100},
       {"overshoot", FieldKind::Number, 0, 4},
+      {"fade_from", FieldKind::Number, 0, 1000},
   };
   return {"mark", kFields, drawMark};
 }

@@ -94,12 +94,24 @@ TEST_F(ShippedArt, StickerCoversItsCellThenPeelsAwayToNothing) {
 
 TEST_F(ShippedArt, PictureFrameLeavesTheHoleClearAndItsRimSolid) {
   Pixels frame = picture("picture_frame", 1);
-  ASSERT_EQ(frame.width, 740);
-  EXPECT_EQ(frame.alpha(370, 235), 0);
+  ASSERT_EQ(frame.width, 596);
+  EXPECT_EQ(frame.alpha(298, 188), 0);
   EXPECT_EQ(frame.alpha(11, 11), 0);
-  EXPECT_EQ(frame.alpha(728, 458), 0);
-  EXPECT_EQ(frame.alpha(7, 235), 255);
-  EXPECT_EQ(frame.alpha(370, 463), 255);
+  EXPECT_EQ(frame.alpha(584, 364), 0);
+  EXPECT_EQ(frame.alpha(7, 188), 255);
+  EXPECT_EQ(frame.alpha(298, 369), 255);
+}
+
+// A mark flashes, fades and leaves nothing over the car once it has played.
+TEST_F(ShippedArt, MarksFadeToNothing) {
+  for (const char* mark : {"mark_correct", "mark_wrong"}) {
+    Pixels shown = picture(mark, 10);
+    Pixels fading = picture(mark, 24);
+    Pixels last = picture(mark, 30);
+    EXPECT_GT(solid(shown), 0) << mark;
+    EXPECT_LT(solid(fading), solid(shown)) << mark;
+    EXPECT_EQ(clear(last), last.width * last.height) << mark;
+  }
 }
 
 TEST_F(ShippedArt, StarGaugeFillsUpAndIsFullFromFiveHundredPoints) {
@@ -175,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EachPicture,
                                            PictureCase{"mark_correct", 2, 12, false, true},
                                            PictureCase{"mark_wrong", 12, 0, false, true},
                                            PictureCase{"loading", 1, 7, false, true},
-                                           PictureCase{"dialog_panel", 1, 0, false, true},
+                                           PictureCase{"strip_panel", 1, 0, false, true},
                                            PictureCase{"title_light", 1, 0, false, true},
                                            PictureCase{"promo_strip", 1, 0, false, true}),
                          [](const auto& info) {

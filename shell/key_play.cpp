@@ -1,0 +1,163 @@
+// Key and game-controller play: a key becomes a tap at the centre of the chosen control,
+// delivered through the same hit testing as a finger's, so every rule of the game holds.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_root.hpp"
+#include "core/layout.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kRowTolerance = 12;  // controls whose tops differ by less stand in one row
+constexpr double kRingGap = 4;        // between the control and its ring, in stage units
+constexpr double kRingWidth = 6;
+
+bool shownOnStage(const Element& element) {
+  if (!element.attached()) return false;
+  for (const Element* e = &element; e; e = e->parent()) {
+    if (!e->visible) return false;
+  }
+  return true;
+}
+
+// Screen order: rows from the top, each from the left.
+void sortInScreenOrder(std::vector<Element*>& controls) {
+  std::stable_sort(controls.begin(), controls.end(), [](const Element* a, const Element* b) {
+    StageBox boxA = stageBox(*a);
+    StageBox boxB = stageBox(*b);
+    if (std::abs(boxA.top - boxB.top) >= kRowTolerance) return boxA.top < boxB.top;
+    return boxA.left < boxB.left;
+  });
+}
+
+void collectControls(Element& element, std::vector<Element*>& out) {
+  if (!element.visible) return;
+  if (!element.handlers(PointerEventType::Click).ids().empty() && element.pointerInput) {
+    out.push_back(&element);
+  }
+  for (const auto& child : element.children()) collectControls(*child, out);
+}
+
+}  // namespace
+
+std::vector<Element*> GameRoot::tappableControls() const {
+  std::vector<Element*> controls;
+  if (!pointer_.inputEnabled()) return controls;
+  std::vector<std::shared_ptr<Element>> roots = stageRoots();
+  std::vector<Element*> candidates;
+  for (const auto& root : roots) collectControls(*root, candidates);
+  // Only what a tap at its centre would reach: a control under a panel is not offered.
+  for (Element* control : candidates) {
+    auto [x, y] = stageCentre(*control);
+    ElementPath path = elementAt(roots, x, y);
+    if (!path.empty() && path.back().get() == control) controls.push_back(control);
+  }
+  sortInScreenOrder(controls);
+  return controls;
+}
+
+Element* GameRoot::focusedControl() const {
+  std::shared_ptr<Element> focused = focused_.lock();
+  if (!focused || !shownOnStage(*focused)) return nullptr;
+  return focused.get();
+}
+
+Element* GameRoot::primaryControl() const {
+  if (quitDialogShown_) return element(ElementName::noBtn_mc);
+  for (ElementName name :
+       {ElementName::notice, ElementName::close_tutorial1, ElementName::next_photo,
+        ElementName::closeAd, ElementName::play_btn, ElementName::try_again}) {
+    Element* candidate = element(name);
+    if (candidate && shownOnStage(*candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+void GameRoot::tapCentreOf(const Element& control) {
+  auto [x, y] = stageCentre(control);
+  pointer_.tap(stageRoots(), x, y, *this);
+}
+
+void GameRoot::playKey(Key key) {
+  switch (key) {
+    case Key::Back:
+    case Key::Other:
+      return;
+    case Key::Answer1:
+    case Key::Answer2:
+    case Key::Answer3:
+    case Key::Answer4: {
+      focused_.reset();  // the ring is for Tab and the arrows; Enter then presses the primary
+      std::vector<Element*> answers;
+      for (ElementName name : {ElementName::varianta_gresita1, ElementName::varianta_gresita2,
+                               ElementName::varianta_gresita3, ElementName::varianta_corecta}) {
+        if (Element* answer = element(name)) answers.push_back(answer);
+      }
+      size_t index = size_t(key) - size_t(Key::Answer1);
+      if (index >= answers.size()) return;
+      sortInScreenOrder(answers);
+      return tapCentreOf(*answers[index]);
+    }
+    case Key::Hint:
+      focused_.reset();
+      if (Element* hint = element(ElementName::hint_info)) tapCentreOf(*hint);
+      return;
+    case Key::Press: {
+      Element* chosen = focusedControl();
+      if (!chosen) chosen = primaryControl();
+      if (chosen) tapCentreOf(*chosen);
+      return;
+    }
+    case Key::FocusNext:
+    case Key::FocusPrevious: {
+      std::vector<Element*> controls = tappableControls();
+      if (controls.empty()) return;
+      auto at = std::find(controls.begin(), controls.end(), focusedControl());
+      size_t index = 0;
+      if (at == controls.end()) {
+        index = key == Key::FocusNext ? 0 : controls.size() - 1;
+      } else {
+        size_t here = size_t(at - controls.begin());
+        index = key == Key::FocusNext ? (here + 1) % controls.size()
+                                      : (here + controls.size() - 1) % controls.size();
+      }
+      focused_ = controls[index]->shared_from_this();
+      return;
+    }
+  }
+}
+
+// The ring is four bars of the focus layout's picture around the focused control's box, drawn
+// above everything else the stage shows.
+void GameRoot::drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const {
+  Element* focused = focusedControl();
+  const LayoutNode* ring = findLayoutNode(content_.layouts.focus, "focus_ring");
+  if (!focused || !ring) return;
+  StageBox box = stageBox(*focused);
+  double left = box.left - kRingGap - kRingWidth;
+  double top = box.top - kRingGap - kRingWidth;
+  double width = box.right - box.left + 2 * (kRingGap + kRingWidth);
+  double height = box.bottom - box.top + 2 * (kRingGap + kRingWidth);
+  const double bars[4][4] = {{left, top, width, kRingWidth},
+                             {left, top + height - kRingWidth, width, kRingWidth},
+                             {left, top, kRingWidth, height},
+                             {left + width - kRingWidth, top, kRingWidth, height}};
+  for (size_t i = 0; i < 4; ++i) {
+    draw({&focusBars_[i],
+          bars[i][0],
+          bars[i][1],
+          bars[i][2],
+          bars[i][3],
+          1,
+          false,
+          ring->art,
+          1,
+          {},
+          nullptr});
+  }
+}
+
+}  // namespace zarvella
