@@ -11,12 +11,20 @@
 
 namespace zarvella {
 
+// How a slot file's writes reach the disk.
+enum class SlotWrites {
+  Mapped,         // copied into a shared mapping, no system call; never synced
+  Synced,         // each write synced before it returns, the file made whole and synced
+  MappedAndSync,  // copied into a shared mapping, synced on request; the file made whole and synced
+};
+
 // A file of two fixed slots, each holding one framed record (generation, length, CRC). A write
 // goes into the slot with the older record, so the newer one stays intact whatever happens to
-// the write. A durable file syncs each write before it returns.
+// the write.
 class SlotFile {
  public:
-  SlotFile(std::filesystem::path path, bool durable) : path_(std::move(path)), durable_(durable) {}
+  SlotFile(std::filesystem::path path, SlotWrites writes)
+      : path_(std::move(path)), writes_(writes) {}
   ~SlotFile() { close(); }
   SlotFile(const SlotFile&) = delete;
   SlotFile& operator=(const SlotFile&) = delete;
@@ -34,6 +42,8 @@ class SlotFile {
   Contents read();
   // Writes the frame; a record that outgrows the slots gets a new file in one rename.
   bool write(std::string_view frame, uint64_t generation, int folderFd);
+  // Makes every write so far durable.
+  bool sync();
   void close();
   void forget();  // the file has been moved away
   const std::filesystem::path& path() const { return path_; }
@@ -44,12 +54,15 @@ class SlotFile {
   void mapForWriting();
 
   std::filesystem::path path_;
-  bool durable_;
+  SlotWrites writes_;
   int fd_ = -1;
   char* map_ = nullptr;
   size_t slotSize_ = 0;
   uint64_t generation_[2] = {0, 0};
 };
+
+// The bytes of a slot: the payload framed with its generation, length and CRC.
+void buildSlotFrame(uint64_t generation, std::string_view payload, std::string& out);
 
 // The newest intact record of a store's two files, or what stood in its way.
 struct NewestRecord {

@@ -76,13 +76,19 @@ TEST(SavedFormats, AStoreOfTheFirstFormatOpensAtItsNewestRecordAndSavesOn) {
 TEST(SavedFormats, LeaderboardsOfTheFirstFormatLoad) {
   testing::TempFolder folder;
   std::filesystem::copy(kFixtures / "leaderboards.txt", folder.path());
-  LocalLeaderboards boards(folder.path() / "leaderboards.txt");
-  EXPECT_EQ(boards.notice(), "");
-  ASSERT_EQ(boards.boards().size(), 2u);
-  EXPECT_EQ(boards.boards().at("zarvella-streak").score, 3);
-  EXPECT_EQ(boards.boards().at("zarvella-streak").reachedMs, 14020);
-  EXPECT_EQ(boards.boards().at("zarvella-total-score").score, 740);
-  EXPECT_EQ(boards.boards().at("zarvella-total-score").reachedMs, 8300);
+  for (int run = 0; run < 2; ++run) {  // read from the first file, then from the one it moved to
+    LocalLeaderboards boards(folder.path());
+    EXPECT_EQ(boards.notice(), "");
+    ASSERT_EQ(boards.boards().size(), 2u);
+    EXPECT_EQ(boards.boards().at("zarvella-streak").score, 3);
+    EXPECT_EQ(boards.boards().at("zarvella-streak").reachedMs, 14020);
+    EXPECT_EQ(boards.boards().at("zarvella-total-score").score, 740);
+    EXPECT_EQ(boards.boards().at("zarvella-total-score").reachedMs, 8300);
+    boards.writeChanges();
+    EXPECT_TRUE(std::filesystem::exists(boards.slotsPath()));
+  }
+  std::filesystem::remove(folder.path() / "leaderboards.txt");
+  EXPECT_EQ(LocalLeaderboards(folder.path()).boards().size(), 2u);
 }
 
 }  // namespace
