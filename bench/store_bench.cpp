@@ -51,7 +51,7 @@ void BM_SlotStore201SavesWithCheckpoint(benchmark::State& state) {
   store->record() = fullRecord();
   for (auto _ : state) {
     for (int i = 0; i < 201; ++i) store->save();
-    store->checkpoint();
+    store->makeDurable();  // the checkpoint and its sync, waited for here
   }
 }
 BENCHMARK(BM_SlotStore201SavesWithCheckpoint)->Unit(benchmark::kMillisecond)->MinTime(2);

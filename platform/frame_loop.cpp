@@ -25,7 +25,7 @@ void FrameLoop::runFrame(int64_t nowMicros) {
 }
 
 void FrameLoop::makeDurable() {
-  stores_.checkpointAll();
+  stores_.makeDurable();
   leaderboards_.makeDurable();
 }
 

@@ -211,10 +211,13 @@ SlotFileStore::SlotFileStore(const std::filesystem::path& folder, const std::str
     : folder_(folder),
       name_(name),
       hot_(folder / (name + ".slots"), SlotWrites::Mapped),
-      durable_(folder / (name + ".ckpt"), SlotWrites::Synced) {}
+      durable_(folder / (name + ".ckpt"), SlotWrites::Synced),
+      writer_([this](std::string_view frame, uint64_t generation) {
+        durable_.write(frame, generation, folderFd_);
+      }) {}
 
 SlotFileStore::~SlotFileStore() {
-  checkpoint();
+  makeDurable();
   if (folderFd_ >= 0) ::close(folderFd_);
 }
 
@@ -292,10 +295,16 @@ void SlotFileStore::save() {
 void SlotFileStore::checkpoint() {
   if (!dirty_ || !writable_) return;
   dirty_ = false;
-  durable_.write(frame_, generation_, folderFd_);
+  writer_.handOver(frame_, generation_);
+}
+
+void SlotFileStore::makeDurable() {
+  checkpoint();
+  writer_.waitUntilWritten();
 }
 
 std::string SlotFileStore::setAside(std::string_view reason) {
+  writer_.waitUntilWritten();  // the durable file is the writer's until then
   hot_.forget();
   durable_.forget();
   std::error_code error;
@@ -346,6 +355,10 @@ OpenedStore FileProgressStores::open(std::string_view name) {
 
 void FileProgressStores::checkpointAll() {
   for (auto& [name, store] : stores_) store->checkpoint();
+}
+
+void FileProgressStores::makeDurable() {
+  for (auto& [name, store] : stores_) store->makeDurable();
 }
 
 }  // namespace zarvella

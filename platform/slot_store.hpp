@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/checkpoint_writer.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
@@ -74,9 +75,10 @@ NewestRecord readNewest(SlotFile& hot, SlotFile& durable);
 
 // The progress store on disk. Each save writes the whole record into the hot slot file without
 // a sync, so that a kill at any instant leaves the old or the new record; a checkpoint at the
-// end of each frame that saved writes the newest record into the durable slot file and syncs
-// it, so that a power loss costs at most the saves of one frame. Opening takes the newest intact
-// record of the four slots.
+// end of each frame that saved hands the newest record to the checkpoint writer, which puts it
+// into the durable slot file and syncs it off the frame, so that a power loss costs the saves
+// made since the last checkpoint whose sync had completed (in play, the last frame that saved,
+// as a sync takes well under a frame). Opening takes the newest intact record of the four slots.
 class SlotFileStore final : public ProgressStore {
  public:
   // Opens the store NAME in the folder; notice says what was done with a file it could not use.
@@ -90,8 +92,14 @@ class SlotFileStore final : public ProgressStore {
   void save() override;
   std::string setAside(std::string_view reason) override;
 
-  // Makes the newest save durable, if anything was saved since the last checkpoint.
+  // Hands the newest save to the checkpoint writer, if anything was saved since the last one.
   void checkpoint();
+  // The checkpoint, and the wait until it is synced: going to the background, or the end.
+  void makeDurable();
+  // Told on the checkpoint writer's thread after each checkpoint is synced, with its generation.
+  void setCheckpointObserver(std::function<void(uint64_t)> observer) {
+    writer_.setWrittenObserver(std::move(observer));
+  }
   uint64_t generation() const { return generation_; }
   // Whether saves reach the disk; false once the files could neither be used nor moved aside.
   bool writable() const { return writable_; }
@@ -121,6 +129,7 @@ class SlotFileStore final : public ProgressStore {
   std::function<void()> observer_;
   std::function<void(const std::string&)> reporter_;
   bool failureReported_ = false;
+  CheckpointWriter writer_;  // last: it stops before the files it writes
 };
 
 // The stores of one data folder, by name; the same name gives the same store for the whole run.
@@ -128,7 +137,10 @@ class FileProgressStores final : public ProgressStores {
  public:
   explicit FileProgressStores(std::filesystem::path folder) : folder_(std::move(folder)) {}
   OpenedStore open(std::string_view name) override;
+  // The durability step of a frame: each store's checkpoint handed to its writer.
   void checkpointAll();
+  // Every store's newest save synced before this returns.
+  void makeDurable();
   // Told of every save, for the trace.
   void setSaveObserver(std::function<void()> observer) { observer_ = std::move(observer); }
   void setReporter(std::function<void(const std::string&)> reporter) {
