@@ -275,6 +275,7 @@ int playForSystemCalls(int levels, StoreKind kind) {
     ::access("zarvella-tap-ends", F_OK);
     game.finishLevel();
   }
+  ::access("zarvella-levels-end", F_OK);
   // Counted as pages are dirtied, by write calls and through mappings alike.
   std::printf("bytes bound for the disk per level played (/proc/self/io write_bytes): %.0f\n",
               double(bytesWrittenToDisk() - diskBefore) / levels);

@@ -7,6 +7,8 @@ BUILD_PACKAGES=(
 )
 # What the end-to-end test of the real window needs besides.
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev)
+# What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
+BENCH_PACKAGES=(strace)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {
