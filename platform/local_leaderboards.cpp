@@ -104,11 +104,12 @@ bool LocalLeaderboards::openFolder() {
 void LocalLeaderboards::writeChanges() {
   // The slot about to be written may be the only copy on the disk until the other is synced.
   if (unsynced_) unsynced_ = !file_.sync();
-  if (!changed_ || !openFolder()) return;
+  if (!changed_) return;
+  changed_ = false;  // a write that fails is tried again at the next change, not every frame
+  if (!openFolder()) return;
   buildSlotFrame(generation_ + 1, lines(), frame_);
-  if (!file_.write(frame_, generation_ + 1, folderFd_)) return;  // kept in memory, tried again
+  if (!file_.write(frame_, generation_ + 1, folderFd_)) return;
   generation_ += 1;
-  changed_ = false;
   unsynced_ = true;
 }
 
