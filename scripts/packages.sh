@@ -6,7 +6,8 @@ BUILD_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 )
 # What the end-to-end test of the real window needs besides.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
+  g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
 BENCH_PACKAGES=(strace)
 

@@ -6,43 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <string>
+#include <vector>
+
+#include "crc32_reference.hpp"
 
 namespace zarvella {
 namespace {
 
-uint32_t bitwise(uint32_t reg, unsigned char byte) {
-  reg ^= byte;
-  for (int bit = 0; bit < 8; ++bit) reg = (reg >> 1) ^ (0xedb88320u & (0u - (reg & 1)));
-  return reg;
-}
-
-constexpr size_t kLongest = 4200;
-constexpr size_t kAlignments = 64;  // every position in a cache line, so every vector alignment
-
 TEST(Crc32, EveryKernelMatchesTheBitwiseFormAtEveryLengthAndAlignment) {
-  std::mt19937 random(15);
-  std::vector<unsigned char> content(kLongest);
-  for (unsigned char& byte : content) byte = static_cast<unsigned char>(random());
-  // The register after each prefix: the reference for every length at once.
-  std::vector<uint32_t> reference(kLongest + 1);
-  reference[0] = ~0u;
-  for (size_t n = 0; n < kLongest; ++n) reference[n + 1] = bitwise(reference[n], content[n]);
-
-  alignas(64) unsigned char buffer[kLongest + kAlignments];
   for (const Crc32::Kernel& kernel : Crc32::available()) {
-    SCOPED_TRACE(kernel.name);
-    int wrong = 0;
-    for (size_t shift = 0; shift < kAlignments; ++shift) {
-      std::copy(content.begin(), content.end(), buffer + shift);
-      for (size_t size = 0; size <= kLongest && wrong < 5; ++size) {
-        uint32_t got = kernel.update(buffer + shift, size, ~0u);
-        if (got != reference[size]) {
-          ADD_FAILURE() << size << " bytes at alignment " << shift;
-          ++wrong;
-        }
-      }
-    }
+    EXPECT_EQ(testing::crcMismatches(kernel), std::vector<std::string>()) << kernel.name;
   }
 }
 
