@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
 #include "platform/slot_store.hpp"
 
@@ -39,7 +40,7 @@ StoreRecord recordFor(int64_t k) {
   return record;
 }
 
-int64_t savedSequence(SlotFileStore& store) {
+int64_t savedSequence(zarvella::ProgressStore& store) {
   const zarvella::StoreValue* value = store.record().find("storedLevel");
   return value ? static_cast<int64_t>(std::get<double>(*value)) : 0;
 }
@@ -65,18 +66,22 @@ struct Report {
   int64_t frameEnded;
 };
 
+// The game's saving side as the platform drives it: saves into the store, scores to the boards,
+// and every 16 saves the end of a frame with its durability step.
 [[noreturn]] void saveForever(const std::filesystem::path& folder, int reportFd) {
-  std::string notice;
-  auto store = SlotFileStore::open(folder, "zarvella", notice);
+  zarvella::TimerQueue timers;
+  zarvella::TweenEngine tweens;
+  zarvella::FileProgressStores stores(folder);
   LocalLeaderboards boards(folder);
+  zarvella::FrameLoop loop(timers, tweens, stores, boards);
+  zarvella::ProgressStore* store = stores.open("zarvella").store;
   int64_t frame = bestStreak(boards);
   for (int64_t k = savedSequence(*store) + 1;; ++k) {
     store->record() = recordFor(k);
     store->save();
-    if (k % 16 == 0) {  // a frame's end now and then
+    if (k % 16 == 0) {
       submitFrame(boards, ++frame);
-      store->checkpoint();
-      boards.writeChanges();
+      loop.runFrame(frame * 16667);
     }
     Report report{k, frame};
     if (::write(reportFd, &report, sizeof report) != sizeof report) ::_exit(3);
