@@ -38,11 +38,13 @@ void LocalLeaderboards::readSlots() {
     }
     file_.forget();
     bool moved = ::rename(file_.path().c_str(), aside.c_str()) == 0;
+    writable_ = moved;  // never written over where it could not be moved aside
     notice_ = name + ": no intact copy of the boards (" +
               (contents.error.empty() ? "both slots damaged" : contents.error) + "); " +
               (moved ? "kept aside as " + std::filesystem::path(aside).filename().string()
                      : "left in place") +
-              "; starting from the older file or afresh";
+              (moved ? "; starting from the older file or afresh"
+                     : "; the boards are kept in memory only");
   }
   std::ifstream first(firstFormatPath(), std::ios::binary);
   if (!first) return;
@@ -104,7 +106,7 @@ bool LocalLeaderboards::openFolder() {
 void LocalLeaderboards::writeChanges() {
   // The slot about to be written may be the only copy on the disk until the other is synced.
   if (unsynced_) unsynced_ = !file_.sync();
-  if (!changed_) return;
+  if (!changed_ || !writable_) return;
   changed_ = false;  // a write that fails is tried again at the next change, not every frame
   if (!openFolder()) return;
   buildSlotFrame(generation_ + 1, lines(), frame_);

@@ -60,6 +60,7 @@ class LocalLeaderboards {
   uint64_t generation_ = 0;
   bool changed_ = false;   // in memory, not yet in the file
   bool unsynced_ = false;  // in the file, not yet synced
+  bool writable_ = true;   // false where a damaged file could not be moved aside
   std::string frame_;
 };
 
