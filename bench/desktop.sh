@@ -9,7 +9,7 @@ runs=${1:-5}
 source tests/e2e/desktop.sh
 start_display
 work=$(mktemp -d)
-trap 'kill ${GAME_PID:-0} 2>/dev/null; stop_display; rm -rf "$work"' EXIT
+trap 'kill ${GAME_PID:-0} 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 

@@ -51,7 +51,7 @@ void BM_SlotStore201SavesWithCheckpoint(benchmark::State& state) {
   store->record() = fullRecord();
   for (auto _ : state) {
     for (int i = 0; i < 201; ++i) store->save();
-    store->checkpoint();
+    store->makeDurable();  // the checkpoint and its sync, waited for here
   }
 }
 BENCHMARK(BM_SlotStore201SavesWithCheckpoint)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -99,7 +99,7 @@ void BM_WriteAndRename201Saves(benchmark::State& state) {
 BENCHMARK(BM_WriteAndRename201Saves)->Unit(benchmark::kMillisecond);
 
 // The usual embedded choice: SQLite in WAL mode, synchronous=NORMAL, one transaction per save
-// writing every key of the record.
+// writing every key of the record, one row a key.
 void BM_SqliteWal201Saves(benchmark::State& state) {
   BenchFolder folder;
   sqlite3* db = nullptr;
@@ -132,6 +132,33 @@ void BM_SqliteWal201Saves(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_SqliteWal201Saves)->Unit(benchmark::kMillisecond);
+
+// The same, the whole record kept as one value in one row: one statement a save.
+void BM_SqliteWalOneRow201Saves(benchmark::State& state) {
+  BenchFolder folder;
+  sqlite3* db = nullptr;
+  sqlite3_open((folder.path() / "zarvella.db").c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE store(key TEXT PRIMARY KEY, value BLOB);",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* put = nullptr;
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, value) VALUES('zarvella', ?)", -1, &put,
+                     nullptr);
+  StoreRecord record = fullRecord();
+  std::string bytes;
+  for (auto _ : state) {
+    for (int i = 0; i < 201; ++i) {
+      zarvella::encodeRecordInto(record, bytes);
+      sqlite3_bind_blob(put, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+      sqlite3_step(put);
+      sqlite3_reset(put);
+    }
+  }
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteWalOneRow201Saves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

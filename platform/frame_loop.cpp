@@ -21,6 +21,12 @@ void FrameLoop::runFrame(int64_t nowMicros) {
   }
   tweens_.step();
   stores_.checkpointAll();
+  leaderboards_.writeChanges();
+}
+
+void FrameLoop::makeDurable() {
+  stores_.makeDurable();
+  leaderboards_.makeDurable();
 }
 
 }  // namespace zarvella

@@ -7,8 +7,8 @@ SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder,
     : random(seed),
       stores(dataFolder),
       content(contentFolder),
-      leaderboards(dataFolder / "leaderboards.txt"),
-      loop(timers, tweens, stores) {}
+      leaderboards(dataFolder),
+      loop(timers, tweens, stores, leaderboards) {}
 
 Platform SharedFacilities::platformWith(DebugLog& log, SoundPlayer& sound, SystemServices& system,
                                         AddressOpener& opener, AdClient& ads, GamesClient& games,

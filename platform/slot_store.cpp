@@ -31,7 +31,9 @@ uint64_t getLittle(const char* in, size_t bytes) {
   return value;
 }
 
-void buildFrame(uint64_t generation, std::string_view payload, std::string& out) {
+}  // namespace
+
+void buildSlotFrame(uint64_t generation, std::string_view payload, std::string& out) {
   out.resize(kFrameHeader + payload.size());
   std::memcpy(out.data(), kFrameMagic, 4);
   putLittle(out.data() + 4, generation, 8);
@@ -41,6 +43,8 @@ void buildFrame(uint64_t generation, std::string_view payload, std::string& out)
   crc = Crc32::of(payload, crc);
   putLittle(out.data() + 16, crc, 4);
 }
+
+namespace {
 
 struct Frame {
   uint64_t generation;
@@ -145,7 +149,7 @@ void SlotFile::close() {
 // The hot file is written through a shared mapping: a save is a copy into the page cache, with
 // no system call, and a killed process leaves it there all the same.
 void SlotFile::mapForWriting() {
-  if (durable_ || fd_ < 0 || map_) return;
+  if (writes_ == SlotWrites::Synced || fd_ < 0 || map_) return;
   void* mapped = ::mmap(nullptr, 2 * slotSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
   map_ = mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
 }
@@ -163,10 +167,11 @@ bool SlotFile::rewrite(std::string_view frame, uint64_t generation, size_t slotS
   std::filesystem::path temporary = path_.string() + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = writeWhole(fd, bytes, 0) && (!durable_ || ::fdatasync(fd) == 0);
+  bool synced = writes_ != SlotWrites::Mapped;
+  bool ok = writeWhole(fd, bytes, 0) && (!synced || ::fdatasync(fd) == 0);
   ::close(fd);
   if (!ok || ::rename(temporary.c_str(), path_.c_str()) != 0) return false;
-  if (durable_ && folderFd >= 0) ::fsync(folderFd);
+  if (synced && folderFd >= 0) ::fsync(folderFd);
   fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
   slotSize_ = slotSize;
   generation_[0] = generation;
@@ -193,19 +198,26 @@ bool SlotFile::write(std::string_view frame, uint64_t generation, int folderFd) 
     return true;
   }
   bool ok = writeWhole(fd_, frame, static_cast<off_t>(slot * slotSize_)) &&
-            (!durable_ || ::fdatasync(fd_) == 0);
+            (writes_ != SlotWrites::Synced || ::fdatasync(fd_) == 0);
   generation_[slot] = ok ? generation : 0;
   return ok;
+}
+
+bool SlotFile::sync() {
+  return fd_ < 0 || ::fdatasync(fd_) == 0;
 }
 
 SlotFileStore::SlotFileStore(const std::filesystem::path& folder, const std::string& name)
     : folder_(folder),
       name_(name),
-      hot_(folder / (name + ".slots"), false),
-      durable_(folder / (name + ".ckpt"), true) {}
+      hot_(folder / (name + ".slots"), SlotWrites::Mapped),
+      durable_(folder / (name + ".ckpt"), SlotWrites::Synced),
+      writer_([this](std::string_view frame, uint64_t generation) {
+        durable_.write(frame, generation, folderFd_);
+      }) {}
 
 SlotFileStore::~SlotFileStore() {
-  checkpoint();
+  makeDurable();
   if (folderFd_ >= 0) ::close(folderFd_);
 }
 
@@ -234,8 +246,8 @@ NewestRecord readNewest(SlotFile& hot, SlotFile& durable) {
 
 Expected<StoreRecord> SlotFileStore::peek(const std::filesystem::path& folder,
                                           std::string_view name) {
-  SlotFile hot(folder / (std::string(name) + ".slots"), false);
-  SlotFile durable(folder / (std::string(name) + ".ckpt"), true);
+  SlotFile hot(folder / (std::string(name) + ".slots"), SlotWrites::Mapped);
+  SlotFile durable(folder / (std::string(name) + ".ckpt"), SlotWrites::Synced);
   NewestRecord newest = readNewest(hot, durable);
   if (!newest.fault.empty()) return Failure{newest.fault};
   return newest.record ? std::move(*newest.record) : StoreRecord{};
@@ -269,7 +281,7 @@ void SlotFileStore::save() {
   if (!writable_) return;
   encodeRecordInto(record_, payload_);
   generation_ += 1;
-  buildFrame(generation_, payload_, frame_);
+  buildSlotFrame(generation_, payload_, frame_);
   dirty_ = true;
   // The game never looks at a save's outcome; the player's progress then lives in memory, and
   // the debug log says so once.
@@ -283,10 +295,16 @@ void SlotFileStore::save() {
 void SlotFileStore::checkpoint() {
   if (!dirty_ || !writable_) return;
   dirty_ = false;
-  durable_.write(frame_, generation_, folderFd_);
+  writer_.handOver(frame_, generation_);
+}
+
+void SlotFileStore::makeDurable() {
+  checkpoint();
+  writer_.waitUntilWritten();
 }
 
 std::string SlotFileStore::setAside(std::string_view reason) {
+  writer_.waitUntilWritten();  // the durable file is the writer's until then
   hot_.forget();
   durable_.forget();
   std::error_code error;
@@ -337,6 +355,10 @@ OpenedStore FileProgressStores::open(std::string_view name) {
 
 void FileProgressStores::checkpointAll() {
   for (auto& [name, store] : stores_) store->checkpoint();
+}
+
+void FileProgressStores::makeDurable() {
+  for (auto& [name, store] : stores_) store->makeDurable();
 }
 
 }  // namespace zarvella

@@ -7,16 +7,25 @@
 #include <optional>
 #include <string>
 
+#include "platform/checkpoint_writer.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
 
+// How a slot file's writes reach the disk.
+enum class SlotWrites {
+  Mapped,         // copied into a shared mapping, no system call; never synced
+  Synced,         // each write synced before it returns, the file made whole and synced
+  MappedAndSync,  // copied into a shared mapping, synced on request; the file made whole and synced
+};
+
 // A file of two fixed slots, each holding one framed record (generation, length, CRC). A write
 // goes into the slot with the older record, so the newer one stays intact whatever happens to
-// the write. A durable file syncs each write before it returns.
+// the write.
 class SlotFile {
  public:
-  SlotFile(std::filesystem::path path, bool durable) : path_(std::move(path)), durable_(durable) {}
+  SlotFile(std::filesystem::path path, SlotWrites writes)
+      : path_(std::move(path)), writes_(writes) {}
   ~SlotFile() { close(); }
   SlotFile(const SlotFile&) = delete;
   SlotFile& operator=(const SlotFile&) = delete;
@@ -34,6 +43,8 @@ class SlotFile {
   Contents read();
   // Writes the frame; a record that outgrows the slots gets a new file in one rename.
   bool write(std::string_view frame, uint64_t generation, int folderFd);
+  // Makes every write so far durable.
+  bool sync();
   void close();
   void forget();  // the file has been moved away
   const std::filesystem::path& path() const { return path_; }
@@ -44,12 +55,15 @@ class SlotFile {
   void mapForWriting();
 
   std::filesystem::path path_;
-  bool durable_;
+  SlotWrites writes_;
   int fd_ = -1;
   char* map_ = nullptr;
   size_t slotSize_ = 0;
   uint64_t generation_[2] = {0, 0};
 };
+
+// The bytes of a slot: the payload framed with its generation, length and CRC.
+void buildSlotFrame(uint64_t generation, std::string_view payload, std::string& out);
 
 // The newest intact record of a store's two files, or what stood in its way.
 struct NewestRecord {
@@ -61,9 +75,10 @@ NewestRecord readNewest(SlotFile& hot, SlotFile& durable);
 
 // The progress store on disk. Each save writes the whole record into the hot slot file without
 // a sync, so that a kill at any instant leaves the old or the new record; a checkpoint at the
-// end of each frame that saved writes the newest record into the durable slot file and syncs
-// it, so that a power loss costs at most the saves of one frame. Opening takes the newest intact
-// record of the four slots.
+// end of each frame that saved hands the newest record to the checkpoint writer, which puts it
+// into the durable slot file and syncs it off the frame, so that a power loss costs the saves
+// made since the last checkpoint whose sync had completed (in play, the last frame that saved,
+// as a sync takes well under a frame). Opening takes the newest intact record of the four slots.
 class SlotFileStore final : public ProgressStore {
  public:
   // Opens the store NAME in the folder; notice says what was done with a file it could not use.
@@ -77,8 +92,14 @@ class SlotFileStore final : public ProgressStore {
   void save() override;
   std::string setAside(std::string_view reason) override;
 
-  // Makes the newest save durable, if anything was saved since the last checkpoint.
+  // Hands the newest save to the checkpoint writer, if anything was saved since the last one.
   void checkpoint();
+  // The checkpoint, and the wait until it is synced: going to the background, or the end.
+  void makeDurable();
+  // Told on the checkpoint writer's thread after each checkpoint is synced, with its generation.
+  void setCheckpointObserver(std::function<void(uint64_t)> observer) {
+    writer_.setWrittenObserver(std::move(observer));
+  }
   uint64_t generation() const { return generation_; }
   // Whether saves reach the disk; false once the files could neither be used nor moved aside.
   bool writable() const { return writable_; }
@@ -108,6 +129,7 @@ class SlotFileStore final : public ProgressStore {
   std::function<void()> observer_;
   std::function<void(const std::string&)> reporter_;
   bool failureReported_ = false;
+  CheckpointWriter writer_;  // last: it stops before the files it writes
 };
 
 // The stores of one data folder, by name; the same name gives the same store for the whole run.
@@ -115,7 +137,10 @@ class FileProgressStores final : public ProgressStores {
  public:
   explicit FileProgressStores(std::filesystem::path folder) : folder_(std::move(folder)) {}
   OpenedStore open(std::string_view name) override;
+  // The durability step of a frame: each store's checkpoint handed to its writer.
   void checkpointAll();
+  // Every store's newest save synced before this returns.
+  void makeDurable();
   // Told of every save, for the trace.
   void setSaveObserver(std::function<void()> observer) { observer_ = std::move(observer); }
   void setReporter(std::function<void(const std::string&)> reporter) {

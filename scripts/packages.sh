@@ -7,9 +7,13 @@ BUILD_PACKAGES=(
 )
 # What building the Debian package needs besides (dpkg-shlibdeps finds its dependencies).
 PACKAGE_PACKAGES=(dpkg-dev file)
-# What the end-to-end tests of the real window and of the package need besides.
+# What the end-to-end tests of the real window and of the package need besides, and the ARMv8
+# checksum's test (a cross compiler and qemu).
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
-  "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db)
+  "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db
+  g++-aarch64-linux-gnu qemu-user)
+# What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
+BENCH_PACKAGES=(strace)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {

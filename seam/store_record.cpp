@@ -1,5 +1,6 @@
 #include "seam/store_record.hpp"
 
+#include <bit>
 #include <cstring>
 
 namespace zarvella {
@@ -11,15 +12,43 @@ constexpr size_t kMaxKeys = 256;
 constexpr uint32_t kMaxListLength = 1u << 20;
 enum : uint8_t { kNumberTag = 0, kListTag = 1 };
 
-void putBytes(std::string& out, const void* data, size_t size) {
-  out.append(static_cast<const char*>(data), size);
-}
+// Writes at a cursor into bytes already sized for the whole record.
+class Writer {
+ public:
+  explicit Writer(char* at) : at_(at) {}
 
-template <typename T>
-void putLittle(std::string& out, T value) {
-  unsigned char bytes[sizeof(T)];
-  for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-  putBytes(out, bytes, sizeof(T));
+  void bytes(const void* data, size_t size) {
+    if (size > 0) std::memcpy(at_, data, size);  // an empty list may have no storage at all
+    at_ += size;
+  }
+
+  template <typename T>
+  void little(T value) {
+    for (size_t i = 0; i < sizeof(T); ++i) at_[i] = static_cast<char>(value >> (8 * i));
+    at_ += sizeof(T);
+  }
+
+  // A list of numbers as little-endian 32-bit words: one copy where the machine's own order is
+  // that already.
+  void words(const NumberList& list) {
+    if constexpr (std::endian::native == std::endian::little) {
+      bytes(list.data(), list.size() * sizeof(int32_t));
+    } else {
+      for (int32_t entry : list) little<uint32_t>(static_cast<uint32_t>(entry));
+    }
+  }
+
+ private:
+  char* at_;
+};
+
+size_t encodedSize(const StoreRecord& record) {
+  size_t size = sizeof kMagic + 1 + 2;
+  for (const auto& [key, value] : record.entries()) {
+    size += 1 + key.size() + 1;
+    size += std::holds_alternative<double>(value) ? 8 : 4 + 4 * std::get<1>(value)->size();
+  }
+  return size;
 }
 
 class Reader {
@@ -92,23 +121,24 @@ bool sameContent(const StoreRecord& a, const StoreRecord& b) {
 }
 
 void encodeRecordInto(const StoreRecord& record, std::string& out) {
-  out.clear();
-  putBytes(out, kMagic, sizeof kMagic);
-  putLittle<uint8_t>(out, kRecordFormatVersion);
-  putLittle<uint16_t>(out, static_cast<uint16_t>(record.entries().size()));
+  out.resize(encodedSize(record));
+  Writer writer(out.data());
+  writer.bytes(kMagic, sizeof kMagic);
+  writer.little<uint8_t>(kRecordFormatVersion);
+  writer.little<uint16_t>(static_cast<uint16_t>(record.entries().size()));
   for (const auto& [key, value] : record.entries()) {
-    putLittle<uint8_t>(out, static_cast<uint8_t>(key.size()));
-    putBytes(out, key.data(), key.size());
+    writer.little<uint8_t>(static_cast<uint8_t>(key.size()));
+    writer.bytes(key.data(), key.size());
     if (const double* number = std::get_if<double>(&value)) {
       uint64_t bits;
       std::memcpy(&bits, number, sizeof bits);
-      putLittle<uint8_t>(out, kNumberTag);
-      putLittle<uint64_t>(out, bits);
+      writer.little<uint8_t>(kNumberTag);
+      writer.little<uint64_t>(bits);
     } else {
       const NumberList& list = *std::get<1>(value);
-      putLittle<uint8_t>(out, kListTag);
-      putLittle<uint32_t>(out, static_cast<uint32_t>(list.size()));
-      for (int32_t entry : list) putLittle<uint32_t>(out, static_cast<uint32_t>(entry));
+      writer.little<uint8_t>(kListTag);
+      writer.little<uint32_t>(static_cast<uint32_t>(list.size()));
+      writer.words(list);
     }
   }
 }

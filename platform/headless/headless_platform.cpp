@@ -173,7 +173,7 @@ void HeadlessPlatform::pressKey(Key key) {
 
 void HeadlessPlatform::sendToBackground() {
   if (client_) client_->deactivated();
-  shared_.stores.checkpointAll();
+  shared_.loop.makeDurable();
 }
 
 void HeadlessPlatform::bringToForeground() {

@@ -78,7 +78,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 }
 
 SdlPlatform::~SdlPlatform() {
-  shared_.stores.checkpointAll();
+  shared_.loop.makeDurable();
   sound_.reset();
   for (auto& [name, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -115,7 +115,7 @@ int SdlPlatform::run(FrameClient& game) {
     uint32_t spent = SDL_GetTicks() - frameStart;
     if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);  // where the display gives no vsync
   }
-  shared_.stores.checkpointAll();
+  shared_.loop.makeDurable();
   line("drawn " + std::to_string(framesDrawn_) + " frames");
   return 0;
 }
@@ -185,7 +185,7 @@ void SdlPlatform::toBackground(FrameClient& game) {
   if (background_) return;
   background_ = true;
   game.deactivated();
-  shared_.stores.checkpointAll();
+  shared_.loop.makeDurable();
 }
 
 void SdlPlatform::toForeground(FrameClient& game) {

@@ -1,6 +1,7 @@
 // Kills a saving process at random instants, thousands of times, and checks after each kill that
 // the progress store loads, that no save which had returned is lost, and that the record is the
-// very one written by that save.
+// very one written by that save; and that the leaderboards, written at each frame's end, load
+// as at least the boards of the last frame that ended.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,10 +14,13 @@
 #include <random>
 #include <string>
 
+#include "platform/frame_loop.hpp"
+#include "platform/local_leaderboards.hpp"
 #include "platform/slot_store.hpp"
 
 namespace {
 
+using zarvella::LocalLeaderboards;
 using zarvella::NumberList;
 using zarvella::SlotFileStore;
 using zarvella::StoreRecord;
@@ -36,19 +40,51 @@ StoreRecord recordFor(int64_t k) {
   return record;
 }
 
-int64_t savedSequence(SlotFileStore& store) {
+int64_t savedSequence(zarvella::ProgressStore& store) {
   const zarvella::StoreValue* value = store.record().find("storedLevel");
   return value ? static_cast<int64_t>(std::get<double>(*value)) : 0;
 }
 
+// The best streak on the boards: frame f of the saving process submits f.
+int64_t bestStreak(const LocalLeaderboards& boards) {
+  auto found = boards.boards().find("zarvella-streak");
+  return found == boards.boards().end() ? 0 : static_cast<int64_t>(found->second.score);
+}
+
+// Many boards, so that a kill finds their write under way now and then.
+void submitFrame(LocalLeaderboards& boards, int64_t frame) {
+  boards.submit("zarvella-streak", static_cast<double>(frame), frame);
+  for (int board = 0; board < 40; ++board) {
+    boards.submit("zarvella-board-" + std::to_string(board),
+                  static_cast<double>(frame * 40 + board), frame);
+  }
+}
+
+// What the saving process tells after each save: the save, and the last frame that ended.
+struct Report {
+  int64_t save;
+  int64_t frameEnded;
+};
+
+// The game's saving side as the platform drives it: saves into the store, scores to the boards,
+// and every 16 saves the end of a frame with its durability step.
 [[noreturn]] void saveForever(const std::filesystem::path& folder, int reportFd) {
-  std::string notice;
-  auto store = SlotFileStore::open(folder, "zarvella", notice);
+  zarvella::TimerQueue timers;
+  zarvella::TweenEngine tweens;
+  zarvella::FileProgressStores stores(folder);
+  LocalLeaderboards boards(folder);
+  zarvella::FrameLoop loop(timers, tweens, stores, boards);
+  zarvella::ProgressStore* store = stores.open("zarvella").store;
+  int64_t frame = bestStreak(boards);
   for (int64_t k = savedSequence(*store) + 1;; ++k) {
     store->record() = recordFor(k);
     store->save();
-    if (k % 16 == 0) store->checkpoint();  // a frame's end now and then
-    if (::write(reportFd, &k, sizeof k) != sizeof k) ::_exit(3);
+    if (k % 16 == 0) {
+      submitFrame(boards, ++frame);
+      loop.runFrame(frame * 16667);
+    }
+    Report report{k, frame};
+    if (::write(reportFd, &report, sizeof report) != sizeof report) ::_exit(3);
   }
 }
 
@@ -63,6 +99,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   int checks = 0;
   int64_t lastReturned = 0;
+  int64_t lastFrameEnded = 0;
   for (int i = 0; i < kills && failures == 0; ++i) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return 2;
@@ -75,9 +112,10 @@ int main(int argc, char** argv) {
     ::usleep(static_cast<useconds_t>(pause(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    int64_t reported = 0;
+    Report reported{};
     while (::read(pipeFds[0], &reported, sizeof reported) == sizeof reported) {
-      lastReturned = std::max(lastReturned, reported);
+      lastReturned = std::max(lastReturned, reported.save);
+      lastFrameEnded = std::max(lastFrameEnded, reported.frameEnded);
     }
     ::close(pipeFds[0]);
 
@@ -94,10 +132,22 @@ int main(int argc, char** argv) {
     }
     lastReturned = loaded;
     ++checks;
+
+    LocalLeaderboards boards(folder);
+    int64_t best = bestStreak(boards);
+    if (!boards.notice().empty() || best < lastFrameEnded || best > lastFrameEnded + 1) {
+      std::fprintf(stderr, "kill %d: boards of frame %lld after frame %lld had ended%s%s\n", i,
+                   static_cast<long long>(best), static_cast<long long>(lastFrameEnded),
+                   boards.notice().empty() ? "" : "; ", boards.notice().c_str());
+      ++failures;
+    }
+    lastFrameEnded = best;
   }
   std::filesystem::remove_all(folder);
   std::printf("%lld saves over %d kills; every kill left the last returned save or the next\n",
               static_cast<long long>(lastReturned), kills);
+  std::printf("%lld frames of boards; every kill left those of the last ended frame or the next\n",
+              static_cast<long long>(lastFrameEnded));
   std::printf("%d passed, %d failed\n", checks - failures, failures);
   return failures == 0 ? 0 : 1;
 }

@@ -1,26 +1,34 @@
 // A power-loss model of the progress store, in the manner of SQLite's crash tests: whatever was
 // written and not covered by a completed sync is, sector by sector, kept, dropped or torn. The
 // store must then load a record that was once written, losing at most the saves made since the
-// last durability step.
+// last checkpoint whose sync had completed. The checkpoints are synced off the frame, so the
+// power may go while one is being written, or before the writer has begun the last one handed
+// over: what that costs is counted and shown.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "file_bytes.hpp"
 #include "platform/slot_store.hpp"
+#include "power_loss_model.hpp"
 #include "temp_folder.hpp"
 
 namespace zarvella {
 namespace {
 
+using testing::afterPowerLoss;
 using testing::fileBytes;
 using testing::writeBytes;
-
-constexpr size_t kSector = 512;
 
 StoreRecord recordFor(int save) {
   StoreRecord record;
@@ -31,77 +39,103 @@ StoreRecord recordFor(int save) {
   return record;
 }
 
-// What the disk holds after the power goes: each sector written since the synced state is the
-// old one, the new one, or a torn mix of garbage; a sector not written since stays as it was.
-std::string afterPowerLoss(const std::string& synced, const std::string& current,
-                           std::mt19937& random) {
-  std::string result = current;
-  if (result.size() < synced.size()) result.resize(synced.size(), '\0');
-  for (size_t start = 0; start < result.size(); start += kSector) {
-    size_t end = std::min(result.size(), start + kSector);
-    bool written =
-        synced.size() < end || synced.compare(start, end - start, result, start, end - start) != 0;
-    if (!written) continue;
-    switch (random() % 3) {
-      case 0:  // kept
-        break;
-      case 1:  // dropped: the synced sector, or nothing where there was none
-        for (size_t i = start; i < end; ++i) result[i] = i < synced.size() ? synced[i] : '\0';
-        break;
-      default:  // torn
-        for (size_t i = start + random() % (end - start); i < end; ++i) result[i] = char(random());
-        break;
+// What the checkpoint writer had synced when the power went: the checkpoint file as that sync
+// left it, and the save it held. Noted on the writer's thread after each sync.
+struct Synced {
+  std::mutex mutex;
+  std::string bytes;
+  int save = 0;
+};
+
+// One run of saves and frame ends, FRAME apart, then the power goes. Checks what the store
+// loads afterwards and returns how many frames were lost after their checkpoint was handed over.
+int framesLostAtPowerLoss(std::mt19937& random, std::chrono::microseconds frame) {
+  testing::TempFolder folder;
+  testing::TempFolder crashed;  // the disk as the machine finds it when the power comes back
+  std::string notice;
+  Synced synced;
+  int saves = 1 + int(random() % 60);
+  std::vector<int> frameEnds;  // the last save of each frame whose checkpoint was handed over
+  auto store = SlotFileStore::open(folder.path(), "zarvella", notice);
+  std::filesystem::path ckpt = store->checkpointPath();
+  // Each save is generation k of a fresh store, so a synced generation names its save.
+  store->setCheckpointObserver([&](uint64_t generation) {
+    std::lock_guard lock(synced.mutex);
+    synced.bytes = fileBytes(ckpt);
+    synced.save = int(generation);
+  });
+  for (int save = 1; save <= saves; ++save) {
+    store->record() = recordFor(save);
+    store->save();
+    if (random() % 5 == 0) {  // the end of a frame
+      if (!frameEnds.empty()) std::this_thread::sleep_for(frame);
+      store->checkpoint();
+      frameEnds.push_back(save);
     }
   }
-  return result;
+  // The power goes now, at the worst instant: just after a frame's end, the writer perhaps in
+  // the middle of its checkpoint.
+  // The disk is read while the writer is held at its next sync's notice, so that what counts
+  // as synced and what stands on the disk belong to one instant: at most the one checkpoint in
+  // hand since the last sync differs, never a later one that overwrote the synced slot.
+  std::string syncedBytes;
+  int syncedSave;
+  std::string durableNow;
+  {
+    std::lock_guard lock(synced.mutex);
+    syncedBytes = synced.bytes;
+    syncedSave = synced.save;
+    durableNow = fileBytes(ckpt);
+  }
+  writeBytes(crashed.path() / "zarvella.slots",
+             afterPowerLoss(std::string(), fileBytes(store->slotsPath()), random));
+  // The first checkpoint makes its file whole, syncs it and renames it into place: it is there
+  // entire or not at all. Later ones write a slot of it in place.
+  if (!syncedBytes.empty()) {
+    writeBytes(crashed.path() / "zarvella.ckpt", afterPowerLoss(syncedBytes, durableNow, random));
+  } else if (!durableNow.empty() && random() % 2 == 0) {
+    writeBytes(crashed.path() / "zarvella.ckpt", durableNow);
+  }
+  store->setCheckpointObserver(nullptr);
+  auto reopened = SlotFileStore::open(crashed.path(), "zarvella", notice);
+  const StoreValue* level = reopened->record().find("storedLevel");
+  int loaded = level ? int(std::get<double>(*level)) : 0;
+  // Only a store that never had a checkpoint synced may come back empty.
+  EXPECT_TRUE(level || syncedSave == 0) << notice;
+  EXPECT_GE(loaded, syncedSave);
+  EXPECT_LE(loaded, saves);
+  if (level) {
+    EXPECT_TRUE(sameContent(reopened->record(), recordFor(loaded)));
+  }
+  return int(
+      std::count_if(frameEnds.begin(), frameEnds.end(), [&](int end) { return end > loaded; }));
 }
 
-TEST(PowerLoss, TheStoreLoadsARecordOnceWrittenAndLosesAtMostOneFramesSaves) {
+// What the writer off the frame can lose is shown rather than held to a figure, since it
+// depends on how long the disk takes to sync: the frames whose checkpoint was handed over and
+// not yet synced when the power went.
+void showLosses(const char* how, const std::map<int, int>& trialsByFramesLost) {
+  std::printf(
+      "power loss, frames %s: trials by frames lost after their checkpoint was handed over:", how);
+  for (const auto& [frames, trials] : trialsByFramesLost)
+    std::printf(" %d lost in %d;", frames, trials);
+  std::printf("\n");
+}
+
+TEST(PowerLoss, TheStoreLoadsARecordOnceWrittenAndLosesOnlyWhatWasNotSynced) {
   std::mt19937 random(2026);
-  for (int trial = 0; trial < 300; ++trial) {
-    testing::TempFolder folder;
-    testing::TempFolder crashed;  // the disk as the machine finds it when the power comes back
-    std::string notice;
-    int lastDurable = 0;
-    std::string durableBytes;  // the checkpoint file as its last completed sync left it
-    int saves = 1 + int(random() % 60);
-    {
-      auto store = SlotFileStore::open(folder.path(), "zarvella", notice);
-      for (int save = 1; save <= saves; ++save) {
-        store->record() = recordFor(save);
-        store->save();
-        if (random() % 5 == 0) {  // the end of a frame
-          store->checkpoint();
-          lastDurable = save;
-          durableBytes = fileBytes(store->checkpointPath());
-        }
-      }
-      // The power goes now, half the time in the middle of one more checkpoint's write.
-      if (random() % 2 == 0) store->checkpoint();
-      std::string durableNow = fileBytes(store->checkpointPath());
-      writeBytes(crashed.path() / "zarvella.slots",
-                 afterPowerLoss(std::string(), fileBytes(store->slotsPath()), random));
-      // The first checkpoint makes its file whole, syncs it and renames it into place: it is
-      // there entire or not at all. Later ones write a slot of it in place.
-      if (!durableBytes.empty()) {
-        writeBytes(crashed.path() / "zarvella.ckpt",
-                   afterPowerLoss(durableBytes, durableNow, random));
-      } else if (!durableNow.empty() && random() % 2 == 0) {
-        writeBytes(crashed.path() / "zarvella.ckpt", durableNow);
-      }
-    }
-    auto reopened = SlotFileStore::open(crashed.path(), "zarvella", notice);
-    const StoreValue* level = reopened->record().find("storedLevel");
-    if (!level) {
-      // Only a store that never reached a durability step may come back empty.
-      EXPECT_EQ(lastDurable, 0) << "trial " << trial << ": " << notice;
-      continue;
-    }
-    int loaded = int(std::get<double>(*level));
-    EXPECT_GE(loaded, lastDurable) << "trial " << trial;
-    EXPECT_LE(loaded, saves) << "trial " << trial;
-    EXPECT_TRUE(sameContent(reopened->record(), recordFor(loaded))) << "trial " << trial;
+  std::map<int, int> closeTogether;
+  for (int trial = 0; trial < 200; ++trial) {
+    SCOPED_TRACE(trial);
+    closeTogether[framesLostAtPowerLoss(random, std::chrono::microseconds(random() % 300))] += 1;
   }
+  showLosses("0 to 0.3 ms apart", closeTogether);
+  std::map<int, int> asInPlay;
+  for (int trial = 0; trial < 16; ++trial) {
+    SCOPED_TRACE(trial);
+    asInPlay[framesLostAtPowerLoss(random, std::chrono::microseconds(16667))] += 1;
+  }
+  showLosses("16.7 ms apart as in play", asInPlay);
 }
 
 }  // namespace
