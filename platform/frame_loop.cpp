@@ -20,7 +20,7 @@ void FrameLoop::runFrame(int64_t nowMicros) {
     client_->runTickHandlers();
   }
   tweens_.step();
-  stores_.checkpointAll();
+  if (durabilityStep_) durabilityStep_();
 }
 
 }  // namespace zarvella

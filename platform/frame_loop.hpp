@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "platform/slot_store.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
 #include "seam/platform.hpp"
@@ -14,8 +14,10 @@ namespace zarvella {
 // durable checkpoint of what the frame saved. Input is delivered by the platform before it.
 class FrameLoop {
  public:
-  FrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgressStores& stores)
-      : timers_(timers), tweens_(tweens), stores_(stores) {}
+  // durabilityStep makes what the frame saved survive a kill or a power loss, as the
+  // platform's storage allows.
+  FrameLoop(TimerQueue& timers, TweenEngine& tweens, std::function<void()> durabilityStep)
+      : timers_(timers), tweens_(tweens), durabilityStep_(std::move(durabilityStep)) {}
 
   void setClient(FrameClient* client) { client_ = client; }
   void setNow(int64_t nowMicros);
@@ -26,7 +28,7 @@ class FrameLoop {
  private:
   TimerQueue& timers_;
   TweenEngine& tweens_;
-  FileProgressStores& stores_;
+  std::function<void()> durabilityStep_;
   FrameClient* client_ = nullptr;
 };
 

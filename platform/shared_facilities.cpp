@@ -8,7 +8,7 @@ SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder,
       stores(dataFolder),
       content(contentFolder),
       leaderboards(dataFolder / "leaderboards.txt"),
-      loop(timers, tweens, stores) {}
+      loop(timers, tweens, [this] { stores.checkpointAll(); }) {}
 
 Platform SharedFacilities::platformWith(DebugLog& log, SoundPlayer& sound, SystemServices& system,
                                         AddressOpener& opener, AdClient& ads, GamesClient& games,
