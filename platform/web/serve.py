@@ -39,6 +39,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that closes or dies mid-transfer is no fault of the site.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description='Serves the Zarvella site.')
     parser.add_argument('folder')
@@ -48,11 +57,10 @@ def main():
     args = parser.parse_args()
     handler = functools.partial(Handler, directory=args.folder)
     try:
-        server = http.server.ThreadingHTTPServer((args.host, args.port), handler)
+        server = Server((args.host, args.port), handler)
     except OSError as error:
         sys.exit(f'serve: cannot listen on {args.host}:{args.port}: {error.strerror}')
     server.verbose = args.verbose
-    server.daemon_threads = True
     print(f'Zarvella is served at http://{args.host}:{server.server_address[1]}/', flush=True)
     try:
         server.serve_forever()

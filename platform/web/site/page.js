@@ -167,6 +167,14 @@ var Module = (function () {
   };
 
   // ---- the saved progress in IndexedDB: read whole before the game starts ----
+  // The generation a kept frame claims (bytes 4 to 11, little-endian); the game checks the rest.
+  function generationOf(bytes) {
+    if (!bytes || bytes.length < 12) return 0;
+    let value = 0;
+    for (let i = 11; i >= 4; --i) value = value * 256 + bytes[i];
+    return value;
+  }
+
   const store = {
     db: null,
     refused: false,
@@ -192,6 +200,7 @@ var Module = (function () {
           const all = os.getAll();
           tx.oncomplete = () => {
             keys.result.forEach((key, i) => this.keep(String(key), all.result[i]));
+            if (recording) probe.opened = generationOf(this.values.get('zarvella'));
             resolve();
           };
           tx.onerror = () => { this.refused = true; resolve(); };
