@@ -108,7 +108,14 @@ void encodeRecordInto(const StoreRecord& record, std::string& out) {
       const NumberList& list = *std::get<1>(value);
       putLittle<uint8_t>(out, kListTag);
       putLittle<uint32_t>(out, static_cast<uint32_t>(list.size()));
-      for (int32_t entry : list) putLittle<uint32_t>(out, static_cast<uint32_t>(entry));
+      // One growth for the whole list: a correct answer writes the deck 201 times.
+      size_t at = out.size();
+      out.resize(at + 4 * list.size());
+      unsigned char* bytes = reinterpret_cast<unsigned char*>(out.data() + at);
+      for (int32_t entry : list) {
+        uint32_t value = static_cast<uint32_t>(entry);
+        for (int i = 0; i < 4; ++i) *bytes++ = static_cast<unsigned char>(value >> (8 * i));
+      }
     }
   }
 }

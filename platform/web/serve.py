@@ -32,6 +32,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # The service worker keeps the offline copy; the network copy is always asked afresh.
         self.send_header('Cache-Control', 'no-cache')
+        # Isolated from other origins, the page gets a fine clock for its own measurements.
+        self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
+        self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -111,10 +111,8 @@ void WebPlatform::drawOverlays() {
   }
   if (leaderboardsShown_) {
     std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : leaderboards_.boards()) {
-      text += name + "\n" + formatNumber(best.score) + "\n\n";
-    }
-    if (leaderboards_.boards().empty()) text += "No scores yet: answer a question!\n\n";
+    for (const auto& [name, best] : bests_) text += name + "\n" + formatNumber(best) + "\n\n";
+    if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";
     zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0);
   }

@@ -3,7 +3,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/content.hpp"
@@ -24,8 +23,6 @@ extern "C" {
 
 // Returns the game, or null when its content is broken (the debug log says where).
 EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed) {
-  std::error_code ignored;
-  std::filesystem::create_directories("/data", ignored);
   auto web = std::make_unique<WebGame>(uint64_t(seed));
   zarvella::DirContentSource source("/content");
   zarvella::Expected<zarvella::GameContent> content = zarvella::loadContent(source);

@@ -8,7 +8,6 @@ namespace zarvella {
 WebPlatform::WebPlatform(uint64_t seed)
     : random_(seed),
       content_("/content"),
-      leaderboards_("/data/leaderboards.txt"),
       loop_(timers_, tweens_, [this] { stores_.checkpointAll(); }) {
   platform_ = std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this,
                                                   content_, sound_, *this, *this, *this, *this,
@@ -93,7 +92,12 @@ void WebPlatform::signIn() {
 }
 
 void WebPlatform::submitScore(std::string_view leaderboard, double value) {
-  leaderboards_.submit(std::string(leaderboard), value, int64_t(lastNowMs_));
+  auto best = bests_.find(leaderboard);
+  if (best == bests_.end()) {
+    bests_.emplace(std::string(leaderboard), value);
+  } else if (value > best->second) {
+    best->second = value;
+  }
 }
 
 // A screen left takes its pictures with it; the new one's arrive over its first frames.

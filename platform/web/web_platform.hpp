@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
-#include "platform/local_leaderboards.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
@@ -78,7 +78,8 @@ class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   SeededRandom random_;
   WebProgressStores stores_;
   DirContentSource content_;
-  LocalLeaderboards leaderboards_;
+  // The simulated games service keeps each leaderboard's best score of this visit.
+  std::map<std::string, double, std::less<>> bests_;
   FrameLoop loop_;
   WebSound sound_;
   std::unique_ptr<Platform> platform_;

@@ -19,15 +19,17 @@ std::string WebProgressStore::load(std::string_view bytes) {
 
 void WebProgressStore::save() {
   if (!writable_) return;
+  // The record as it stands at this save; only the frame's last save is written, so the frame's
+  // header and checksum wait for the durability step.
   encodeRecordInto(record_, payload_);
   generation_ += 1;
-  buildFrame(generation_, payload_, frame_);
   dirty_ = true;
 }
 
 void WebProgressStore::checkpoint() {
   if (!dirty_) return;
   dirty_ = false;
+  buildFrame(generation_, payload_, frame_);
   zw_storeWrite(name_.data(), name_.size(), frame_.data(), frame_.size(), double(generation_));
 }
 
