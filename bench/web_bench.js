@@ -72,6 +72,23 @@ function sampler(browser) {
   return state;
 }
 
+// What the browser itself costs: a bare page animating a canvas of the game's size.
+async function bareCanvas(browser) {
+  const context = await browser.newContext(h.PHONE);
+  const page = await context.newPage();
+  await page.setContent(`<body style="margin:0"><canvas id=c></canvas><script>
+    const c = document.getElementById('c'), r = Math.min(2, devicePixelRatio);
+    c.width = innerWidth * r; c.height = innerHeight * r;
+    c.style.width = innerWidth + 'px'; c.style.height = innerHeight + 'px';
+    const g = c.getContext('2d', { alpha: false });
+    (function f(t) { g.fillStyle = 'hsl(' + (t / 10 % 360) + ',50%,50%)'; g.fillRect(0, 0, c.width, c.height); requestAnimationFrame(f); })(0);
+  </script></body>`);
+  await page.waitForTimeout(2000);
+  const bytes = await rendererPrivate(browser);
+  await context.close();
+  return bytes;
+}
+
 // Plays a fresh game at twenty times the game's clock, tapping the right name TAPS times.
 async function tapping(browser, url) {
   const context = await browser.newContext(h.PHONE);
@@ -141,6 +158,7 @@ async function main() {
                   `bytes before it ${kb(median(runs.map((r) => r.bytes)))}`);
     }
 
+    const bare = await bareCanvas(browser);
     const played = await tapping(browser, server.url);
     console.log(`correct-answer tap with its saves, over ${played.tapTimes.length} taps: median ` +
                 `${median(played.tapTimes).toFixed(2)} ms, p99 ${quantile(played.tapTimes, 0.99).toFixed(2)} ms; ` +
@@ -149,7 +167,8 @@ async function main() {
     const mb = (b) => (b / 1048576).toFixed(1) + ' MB';
     console.log(`peak private memory of the page's renderer process: ${mb(played.memoryAfterLevel)} over the first ` +
                 `played level (from navigation to the second right answer), ${mb(played.peakAll)} over ${played.tapTimes.length} levels; JS heap ` +
-                `${mb(played.jsHeap)}, WebAssembly memory ${mb(played.wasmBytes)}`);
+                `${mb(played.jsHeap)}, WebAssembly memory ${mb(played.wasmBytes)}; a bare page animating a canvas ` +
+                `of the same size: ${mb(bare)}`);
   } finally {
     await browser.close();
     server.stop();

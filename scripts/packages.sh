@@ -5,6 +5,9 @@ BUILD_PACKAGES=(
   libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 )
+# What the browser build needs: the compiler, the picture and font converters, the site's server,
+# and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
+WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)
 # What the end-to-end test of the real window needs besides.
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev)
 
@@ -21,4 +24,17 @@ install_packages() {
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The browser build's tools, and npm where the machine has none (a Node.js of its own may bring it).
+install_web_tools() {
+  install_packages "${WEB_PACKAGES[@]}"
+  command -v npm >/dev/null || install_packages npm
+}
+
+# playwright-core for the browser tests, as the lock file pins it; it never downloads a browser.
+install_web_test_modules() {
+  local folder=tests/web
+  [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
+  (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }

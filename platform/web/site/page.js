@@ -12,7 +12,11 @@ var Module = (function () {
   const quiet = params.has('quiet');
   const canvas = document.getElementById('stage');
   const ctx = canvas.getContext('2d', { alpha: false });
-  const PICTURE_BUDGET = 24 << 20;  // decoded bytes kept; a game shows 201 car pictures
+  const PICTURE_BUDGET = 16 << 20;  // decoded bytes kept; a game shows 201 car pictures
+  // The canvas is drawn at most at twice the CSS pixels: the pictures are no wider than the
+  // stage, so a third pixel per CSS pixel sharpens only the texts, and at a phone's DPR 3 it
+  // would cost 12 MB per copy of the canvas (the page, its snapshot and the compositor's).
+  const MOST_PIXELS_PER_CSS_PIXEL = 2;
   let dpr = 1, cssW = 1, cssH = 1, sx = 1, sy = 1, stageW = 1, stageH = 1;
   let game = 0, running = true, frameNo = 0, firstFrameAt = 0;
   const queue = [];
@@ -21,7 +25,7 @@ var Module = (function () {
   const probe = { drawn: [], taps: [], saves: [], lines: [] };
 
   function fit() {
-    dpr = window.devicePixelRatio || 1;
+    dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
     cssW = window.innerWidth;
     cssH = window.innerHeight;
     canvas.width = Math.round(cssW * dpr);
@@ -32,25 +36,29 @@ var Module = (function () {
   fit();
   window.addEventListener('resize', fit);
 
-  // ---- pictures: fetched by the browser when first drawn, kept within a budget ----
+  // ---- pictures: fetched when first drawn, decoded off the main thread, kept within a budget ----
+  // Decoded pictures are bitmaps the page closes itself, so that what a screen left or a played
+  // level no longer shows is given back at once rather than whenever the browser's caches choose.
   const pictures = new Map();
   let pictureBytes = 0, arrived = false;
 
   function picture(name) {
     let entry = pictures.get(name);
     if (entry) return entry;
-    entry = { image: new Image(), ready: false, bytes: 0, lastFrame: frameNo };
-    entry.image.decoding = 'async';
-    entry.image.onload = () => {
-      if (pictures.get(name) !== entry) return;
-      entry.ready = true;
-      entry.bytes = entry.image.naturalWidth * entry.image.naturalHeight * 4;
-      pictureBytes += entry.bytes;
-      arrived = true;
-    };
-    entry.image.onerror = () => page.log('picture ' + name + ' is missing from the site');
-    entry.image.src = 'assets/' + name + '.webp';
+    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo };
     pictures.set(name, entry);
+    fetch('assets/' + name + '.webp')
+      .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
+      .then((blob) => createImageBitmap(blob))
+      .then((bitmap) => {
+        if (pictures.get(name) !== entry) return bitmap.close();
+        entry.bitmap = bitmap;
+        entry.ready = true;
+        entry.bytes = bitmap.width * bitmap.height * 4;
+        pictureBytes += entry.bytes;
+        arrived = true;
+      })
+      .catch(() => page.log('picture ' + name + ' is missing from the site'));
     return entry;
   }
 
@@ -58,8 +66,7 @@ var Module = (function () {
     for (const [name, entry] of pictures) {
       if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
       pictureBytes -= entry.bytes;
-      entry.image.onload = entry.image.onerror = null;
-      entry.image.src = '';
+      if (entry.bitmap) entry.bitmap.close();
       pictures.delete(name);
     }
   }
@@ -296,9 +303,9 @@ var Module = (function () {
       entry.lastFrame = frameNo;
       if (recording) drawn.push(Object.assign({ art, picture: number, ready: entry.ready, alpha }, toCss(x, y, w, h)));
       if (!entry.ready) return;  // it arrives over the next frames
-      if (w <= 0 || h <= 0) { w = entry.image.naturalWidth; h = entry.image.naturalHeight; }
+      if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
       ctx.globalAlpha = alpha;
-      ctx.drawImage(entry.image, x, y, w, h);
+      ctx.drawImage(entry.bitmap, x, y, w, h);
     },
     drawText(text, x, y, w, h, alpha, size, bold, colour, align) {
       if (recording) drawn.push(Object.assign({ text, alpha }, toCss(x, y, w, h)));
