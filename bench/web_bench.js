@@ -45,7 +45,7 @@ async function firstFrame(browser, url, cpuSlowdown) {
 }
 
 // The page's memory: the private memory (resident, not shared with other processes) of the
-// largest renderer, which is the page's, read from the system.
+// largest renderer, read from the system; in a browser of its own, that is the page's.
 async function rendererPrivate(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
@@ -128,11 +128,12 @@ async function tapping(browser, url) {
       await page.waitForTimeout(20);
     }
   }
+  const writes = await page.evaluate(() => window.zarvella.probe.saves);
   const wasmBytes = await page.evaluate(() => (typeof HEAPU8 !== 'undefined' ? HEAPU8.length : 0));
   const peakAll = memory.peak;
   memory.stop = true;
   await context.close();
-  return { tapTimes, frameTimes, memoryAfterLevel, peakAll, jsHeap, wasmBytes };
+  return { tapTimes, frameTimes, memoryAfterLevel, peakAll, jsHeap, wasmBytes, writes };
 }
 
 async function main() {
@@ -158,12 +159,20 @@ async function main() {
                   `bytes before it ${kb(median(runs.map((r) => r.bytes)))}`);
     }
 
-    const bare = await bareCanvas(browser);
-    const played = await tapping(browser, server.url);
+    // Each memory figure in a browser of its own, so that the page's renderer is the only one.
+    const fresh = async (measure) => {
+      const own = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
+      try { return await measure(own); } finally { await own.close(); }
+    };
+    const bare = await fresh((own) => bareCanvas(own));
+    const played = await fresh((own) => tapping(own, server.url));
     console.log(`correct-answer tap with its saves, over ${played.tapTimes.length} taps: median ` +
                 `${median(played.tapTimes).toFixed(2)} ms, p99 ${quantile(played.tapTimes, 0.99).toFixed(2)} ms; ` +
                 `the whole frame holding it (input, frame loop, the write to storage, drawing): median ` +
                 `${median(played.frameTimes).toFixed(2)} ms, p99 ${quantile(played.frameTimes, 0.99).toFixed(2)} ms`);
+    console.log(`a frame's write to IndexedDB, from the transaction's start to its completion (relaxed ` +
+                `durability while the page shows), over ${played.writes.length} writes: median ${median(played.writes).toFixed(2)} ms, ` +
+                `p99 ${quantile(played.writes, 0.99).toFixed(2)} ms`);
     const mb = (b) => (b / 1048576).toFixed(1) + ' MB';
     console.log(`peak private memory of the page's renderer process: ${mb(played.memoryAfterLevel)} over the first ` +
                 `played level (from navigation to the second right answer), ${mb(played.peakAll)} over ${played.tapTimes.length} levels; JS heap ` +

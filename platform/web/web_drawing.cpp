@@ -79,9 +79,9 @@ void WebPlatform::draw(const StageView& stage) {
                      shown.width, shown.height, shown.alpha);
     } else if (!shown.text.empty() && shown.width > 0) {
       const TextStyle& style = *shown.style;
-      zw_drawText(shown.text.data(), shown.text.size(), shown.x, shown.y, shown.width,
-                  shown.height, shown.alpha, style.fontSize, style.bold ? 1 : 0,
-                  style.color.data(), style.color.size(), alignOf(style.align));
+      zw_drawText(shown.text.data(), shown.text.size(), shown.x, shown.y, shown.width, shown.height,
+                  shown.alpha, style.fontSize, style.bold ? 1 : 0, style.color.data(),
+                  style.color.size(), alignOf(style.align));
     }
   });
   drawOverlays();
@@ -98,7 +98,7 @@ void WebPlatform::drawOverlays() {
     box.h = std::min(box.h, int(height));
     box.x = bannerH_ == HorizontalAlign::Left ? 0 : (int(width) - box.w) / 2;
     box.y = bannerV_ == VerticalAlign::Top ? 0 : int(height) - box.h;
-    std::string size = *banner_ == BannerSize::Phone ? "phone banner"
+    std::string size = *banner_ == BannerSize::Phone         ? "phone banner"
                        : *banner_ == BannerSize::Leaderboard ? "728x90"
                                                              : "300x250";
     std::string label = "SAMPLE ADVERT · " + size + "\n" + unit_;

@@ -9,9 +9,9 @@ WebPlatform::WebPlatform(uint64_t seed)
     : random_(seed),
       content_("/content"),
       loop_(timers_, tweens_, [this] { stores_.checkpointAll(); }) {
-  platform_ = std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this,
-                                                  content_, sound_, *this, *this, *this, *this,
-                                                  *this});
+  platform_ =
+      std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this, content_,
+                                          sound_, *this, *this, *this, *this, *this});
 }
 
 void WebPlatform::setNow(double nowMs) {

@@ -11,7 +11,7 @@ mkdir -p "$work"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I "$root")
 core=("$root/seam/number_text.cpp")
 declare -A sources=(
-  [store]="$root/seam/store_record.cpp $root/platform/slot_store.cpp"
+  [store]="$root/seam/store_record.cpp $root/platform/record_frame.cpp $root/platform/slot_store.cpp"
   [bank]="$root/core/bank.cpp"
   [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
   [script]="$root/tools/sim/script.cpp"

@@ -122,6 +122,13 @@ async function main() {
     await page.evaluate(() => history.back());
     await h.waitFor(page, 'the quit dialog again', h.art('quit_button'));
     check('a second back gesture opens it again: the page kept its history entry', true);
+    await h.touch(page, await h.waitFor(page, 'quit', h.art('quit_button')));
+    await page.waitForSelector('#again', { state: 'visible', timeout: 5000 });
+    check('quitting stops the game and shows the page that plays again', !(await page.isVisible('#stage')));
+    await shot(page, 'quit');
+    await page.touchscreen.tap(195, 422);
+    await h.waitFor(page, 'the title after playing again', h.art('play_button'));
+    check('a tap on it starts the game afresh at the title', true);
 
     // A damaged value: kept aside, and the game starts afresh.
     await page.goto(server.url + 'manifest.webmanifest');

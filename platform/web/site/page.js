@@ -230,8 +230,12 @@ var Module = (function () {
       return value ? value.length : -1;
     },
     valueOf(name) { return this.values.get(name); },
+    // While the page shows, a write completes once the browser has it (a killed browser keeps it,
+    // and it completes in a fraction of a millisecond); once the page is hidden, where a phone may
+    // end it or lose power, it completes only when it is on the disk.
     transaction() {
-      return this.db.transaction('stores', 'readwrite', { durability: 'strict' });
+      const durability = document.hidden ? 'strict' : 'relaxed';
+      return this.db.transaction('stores', 'readwrite', { durability });
     },
     fail(name, why) {
       if (this.failed) return;
@@ -243,6 +247,7 @@ var Module = (function () {
       this.keep(name, bytes);
       if (!this.db) return;
       let tx;
+      const started = performance.now();
       try {
         tx = this.transaction();
         tx.objectStore('stores').put(bytes, name);
@@ -250,7 +255,7 @@ var Module = (function () {
         return this.fail(name, e.name);
       }
       tx.oncomplete = () => {
-        probe.saves.push(generation);
+        if (recording) probe.saves.push(performance.now() - started);
         if (!quiet) console.log('zarvella saved ' + name + ' generation ' + generation);
       };
       tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
