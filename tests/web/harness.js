@@ -34,9 +34,9 @@ async function phone(options = {}) {
   return { browser, context };
 }
 
-// The page's probe, as drawn in its last frame.
+// The page's probe, as drawn in its last frame; nothing while the page is being replaced.
 function drawn(page) {
-  return page.evaluate(() => (window.zarvella ? window.zarvella.probe.drawn : []));
+  return page.evaluate(() => (window.zarvella ? window.zarvella.probe.drawn : [])).catch(() => []);
 }
 
 // Waits until the last frame drew something that matches; returns it.
