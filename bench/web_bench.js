@@ -101,7 +101,17 @@ async function tapping(browser, url) {
   let jsHeap = 0;
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
+  let progressAt = Date.now();
+  let lastCount = 0;
   while (tapTimes.length < taps) {
+    if (tapTimes.length !== lastCount) {
+      lastCount = tapTimes.length;
+      progressAt = Date.now();
+      if (lastCount % 50 === 0) process.stderr.write(`  ${lastCount} right answers\n`);
+    } else if (Date.now() - progressAt > 60000) {
+      await page.screenshot({ path: 'build-web/bench-stalled.png' });
+      throw new Error('no right answer for a minute after ' + lastCount + ' (build-web/bench-stalled.png)');
+    }
     const shown = await h.drawn(page);
     const find = (test) => shown.find(test);
     const card = find((e) => e.overlay === 'interstitial');
