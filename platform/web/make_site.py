@@ -58,7 +58,9 @@ def characters(content):
 
 
 def fonts(content, out, work):
+    import logging
     from fontTools import subset
+    logging.getLogger('fontTools').setLevel(logging.ERROR)  # tables it drops are no concern
     out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
     text = characters(content)
