@@ -20,13 +20,11 @@ void FrameLoop::runFrame(int64_t nowMicros) {
     client_->runTickHandlers();
   }
   tweens_.step();
-  stores_.checkpointAll();
-  leaderboards_.writeChanges();
+  if (durabilityStep_) durabilityStep_();
 }
 
 void FrameLoop::makeDurable() {
-  stores_.makeDurable();
-  leaderboards_.makeDurable();
+  if (makeDurable_) makeDurable_();
 }
 
 }  // namespace zarvella

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "platform/local_leaderboards.hpp"
-#include "platform/slot_store.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
 #include "seam/platform.hpp"
@@ -12,13 +11,18 @@ namespace zarvella {
 
 // The order of one frame, the same on every platform: due timers in order, playing clips one
 // picture on with their picture actions, the per-frame tick handlers, the tweens; then the
-// durability step: the checkpoint of what the frame saved and the leaderboards' write. Input is
-// delivered by the platform before it.
+// durability step. Input is delivered by the platform before it.
 class FrameLoop {
  public:
-  FrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgressStores& stores,
-            LocalLeaderboards& leaderboards)
-      : timers_(timers), tweens_(tweens), stores_(stores), leaderboards_(leaderboards) {}
+  // durabilityStep makes what the frame saved survive a kill or a power loss, as the
+  // platform's storage allows (on the desktop: the progress checkpoint and the leaderboards'
+  // write); makeDurable waits until everything kept so far is durable.
+  FrameLoop(TimerQueue& timers, TweenEngine& tweens, std::function<void()> durabilityStep,
+            std::function<void()> makeDurable = {})
+      : timers_(timers),
+        tweens_(tweens),
+        durabilityStep_(std::move(durabilityStep)),
+        makeDurable_(std::move(makeDurable)) {}
 
   void setClient(FrameClient* client) { client_ = client; }
   void setNow(int64_t nowMicros);
@@ -31,8 +35,8 @@ class FrameLoop {
  private:
   TimerQueue& timers_;
   TweenEngine& tweens_;
-  FileProgressStores& stores_;
-  LocalLeaderboards& leaderboards_;
+  std::function<void()> durabilityStep_;
+  std::function<void()> makeDurable_;
   FrameClient* client_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/record_frame.hpp"
 #include "seam/number_text.hpp"
 
 namespace zarvella {
@@ -109,7 +110,7 @@ void LocalLeaderboards::writeChanges() {
   if (!changed_ || !writable_) return;
   changed_ = false;  // a write that fails is tried again at the next change, not every frame
   if (!openFolder()) return;
-  buildSlotFrame(generation_ + 1, lines(), frame_);
+  buildFrame(generation_ + 1, lines(), frame_);
   if (!file_.write(frame_, generation_ + 1, folderFd_)) return;
   generation_ += 1;
   unsynced_ = true;

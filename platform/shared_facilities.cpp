@@ -8,7 +8,21 @@ SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder,
       stores(dataFolder),
       content(contentFolder),
       leaderboards(dataFolder),
-      loop(timers, tweens, stores, leaderboards) {}
+      loop(fileBackedFrameLoop(timers, tweens, stores, leaderboards)) {}
+
+FrameLoop fileBackedFrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgressStores& stores,
+                              LocalLeaderboards& leaderboards) {
+  return FrameLoop(
+      timers, tweens,
+      [&stores, &leaderboards] {
+        stores.checkpointAll();
+        leaderboards.writeChanges();
+      },
+      [&stores, &leaderboards] {
+        stores.makeDurable();
+        leaderboards.makeDurable();
+      });
+}
 
 Platform SharedFacilities::platformWith(DebugLog& log, SoundPlayer& sound, SystemServices& system,
                                         AddressOpener& opener, AdClient& ads, GamesClient& games,

@@ -14,6 +14,11 @@
 
 namespace zarvella {
 
+// The frame loop of a platform whose saves and boards are files: the frame's durability step is
+// the progress checkpoint and the boards' write.
+FrameLoop fileBackedFrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgressStores& stores,
+                              LocalLeaderboards& leaderboards);
+
 // What every platform keeps alike: the timers, the tweens, the random source, the progress
 // stores and the local leaderboards in the data folder, the content folder, and the frame loop
 // that drives them in the one order. A platform adds its own doors for the rest.

@@ -62,9 +62,6 @@ class SlotFile {
   uint64_t generation_[2] = {0, 0};
 };
 
-// The bytes of a slot: the payload framed with its generation, length and CRC.
-void buildSlotFrame(uint64_t generation, std::string_view payload, std::string& out);
-
 // The newest intact record of a store's two files, or what stood in its way.
 struct NewestRecord {
   std::optional<StoreRecord> record;  // none when neither file exists

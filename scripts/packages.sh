@@ -14,6 +14,9 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
   g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
 BENCH_PACKAGES=(strace)
+# What the browser build needs: the compiler, the picture and font converters, the site's server,
+# and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
+WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {
@@ -28,4 +31,17 @@ install_packages() {
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The browser build's tools, and npm where the machine has none (a Node.js of its own may bring it).
+install_web_tools() {
+  install_packages "${WEB_PACKAGES[@]}"
+  command -v npm >/dev/null || install_packages npm
+}
+
+# playwright-core for the browser tests, as the lock file pins it; it never downloads a browser.
+install_web_test_modules() {
+  local folder=tests/web
+  [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
+  (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -8,6 +8,8 @@ install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+# The browser build, played as a phone in Chromium, and its kill trial.
+bash tests/web/run.sh
 # The whole suite once more under AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer;
 # the real window's end-to-end test runs in the plain build only.
 cmake --preset asan

@@ -11,7 +11,7 @@ mkdir -p "$work"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I "$root")
 core=("$root/seam/number_text.cpp")
 declare -A sources=(
-  [store]="$root/seam/store_record.cpp $root/platform/slot_store.cpp $root/platform/crc32.cpp $root/platform/checkpoint_writer.cpp"
+  [store]="$root/seam/store_record.cpp $root/platform/record_frame.cpp $root/platform/slot_store.cpp $root/platform/crc32.cpp $root/platform/checkpoint_writer.cpp"
   [bank]="$root/core/bank.cpp"
   [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
   [script]="$root/tools/sim/script.cpp"

@@ -16,6 +16,7 @@
 
 #include "platform/frame_loop.hpp"
 #include "platform/local_leaderboards.hpp"
+#include "platform/shared_facilities.hpp"
 #include "platform/slot_store.hpp"
 
 namespace {
@@ -73,7 +74,7 @@ struct Report {
   zarvella::TweenEngine tweens;
   zarvella::FileProgressStores stores(folder);
   LocalLeaderboards boards(folder);
-  zarvella::FrameLoop loop(timers, tweens, stores, boards);
+  zarvella::FrameLoop loop = zarvella::fileBackedFrameLoop(timers, tweens, stores, boards);
   zarvella::ProgressStore* store = stores.open("zarvella").store;
   int64_t frame = bestStreak(boards);
   for (int64_t k = savedSequence(*store) + 1;; ++k) {

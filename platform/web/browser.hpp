@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The page's side of the browser platform (zarvella.js): canvas drawing, Web Audio, IndexedDB,
+// and the page's services. Strings go as pointer and length.
+extern "C" {
+void zw_log(const char* text, size_t length);
+void zw_beginFrame(double stageWidth, double stageHeight);
+void zw_drawPicture(const char* art, size_t artLength, int picture, double x, double y, double w,
+                    double h, double alpha);
+void zw_drawText(const char* text, size_t length, double x, double y, double w, double h,
+                 double alpha, double fontSize, int bold, const char* colour, size_t colourLength,
+                 int align);
+void zw_drawBanner(int width, int height, int left, int top, const char* label, size_t length);
+void zw_drawCard(int shade, const char* text, size_t length, int closeX, int closeY, int closeW,
+                 int closeH);
+void zw_endFrame();
+int zw_picturesArrived();
+void zw_forgetPictures();
+double zw_cssWidth();
+double zw_cssHeight();
+double zw_devicePixelRatio();
+double zw_screenWidth();
+
+void zw_soundPlay(double playback, const char* name, size_t length, double startMs);
+void zw_soundStop(double playback);
+double zw_soundPosition(double playback);
+void zw_soundStopAll();
+
+// The value kept under the store's name when the page started: its length, or -1 when none,
+// or -2 when the browser refuses storage; zw_storeCopy copies it out.
+int zw_storeLength(const char* name, size_t length);
+void zw_storeCopy(const char* name, size_t length, char* out);
+void zw_storeWrite(const char* name, size_t length, const char* bytes, size_t byteCount,
+                   double generation);
+// Moves the value under a new key; the key's length is returned and the key copied to out.
+int zw_storeSetAside(const char* name, size_t length, char* out, size_t outSize);
+
+void zw_open(const char* address, size_t length);
+void zw_setKeepAwake(int on);
+void zw_quit();
+}

@@ -1,0 +1,503 @@
+// The page around the game: the canvas, the pictures, the font, Web Audio, the saved progress in
+// IndexedDB, input and the page's services. The game's C++ calls in through zarvella_library.js;
+// the page's animation frames call the game's frame loop.
+'use strict';
+
+var Module = (function () {
+  const params = new URLSearchParams(location.search);
+  // For the tests and the benchmark: the game's clock runs this many times faster.
+  const speed = Math.max(1, Number(params.get('speed')) || 1);
+  const recording = params.has('test');
+  // For the benchmark: the debug log stays in the page, away from the attached inspector.
+  const quiet = params.has('quiet');
+  const canvas = document.getElementById('stage');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const PICTURE_BUDGET = 16 << 20;  // decoded bytes kept; a game shows 201 car pictures
+  // The canvas is drawn at most at twice the CSS pixels: the pictures are no wider than the
+  // stage, so a third pixel per CSS pixel sharpens only the texts, and at a phone's DPR 3 it
+  // would cost 12 MB per copy of the canvas (the page, its snapshot and the compositor's).
+  const MOST_PIXELS_PER_CSS_PIXEL = 2;
+  let dpr = 1, cssW = 1, cssH = 1, sx = 1, sy = 1, stageW = 1, stageH = 1;
+  let game = 0, running = true, frameNo = 0, firstFrameAt = 0;
+  const queue = [];
+  const endedSounds = [];
+  const drawn = [];
+  const probe = { drawn: [], taps: [], saves: [], lines: [] };
+
+  function fit() {
+    dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
+    cssW = window.innerWidth;
+    cssH = window.innerHeight;
+    canvas.width = Math.round(cssW * dpr);
+    canvas.height = Math.round(cssH * dpr);
+    canvas.style.width = cssW + 'px';
+    canvas.style.height = cssH + 'px';
+  }
+  fit();
+  window.addEventListener('resize', fit);
+
+  // ---- pictures: fetched when first drawn, decoded off the main thread, kept within a budget ----
+  // Decoded pictures are bitmaps the page closes itself, so that what a screen left or a played
+  // level no longer shows is given back at once rather than whenever the browser's caches choose.
+  const pictures = new Map();
+  let pictureBytes = 0, arrived = false;
+
+  function picture(name) {
+    let entry = pictures.get(name);
+    if (entry) return entry;
+    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo };
+    pictures.set(name, entry);
+    fetch('assets/' + name + '.webp')
+      .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
+      .then((blob) => createImageBitmap(blob))
+      .then((bitmap) => {
+        if (pictures.get(name) !== entry) return bitmap.close();
+        entry.bitmap = bitmap;
+        entry.ready = true;
+        entry.bytes = bitmap.width * bitmap.height * 4;
+        pictureBytes += entry.bytes;
+        arrived = true;
+      })
+      .catch(() => page.log('picture ' + name + ' is missing from the site'));
+    return entry;
+  }
+
+  function forget(all) {
+    for (const [name, entry] of pictures) {
+      if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
+      pictureBytes -= entry.bytes;
+      if (entry.bitmap) entry.bitmap.close();
+      pictures.delete(name);
+    }
+  }
+
+  // ---- texts: DejaVu as a web font, wrapped within the field ----
+  const wrapped = new Map();
+  function fontOf(size, bold) { return (bold ? 'bold ' : '') + size + 'px ZarvellaSans'; }
+  function linesOf(text, size, bold, width) {
+    const key = text + '\u0000' + size + (bold ? 'b' : '') + width;
+    let lines = wrapped.get(key);
+    if (lines) return lines;
+    ctx.font = fontOf(size, bold);
+    lines = [];
+    for (const paragraph of text.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(' ')) {
+        const candidate = line ? line + ' ' + word : word;
+        if (line && ctx.measureText(candidate).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line = candidate;
+        }
+      }
+      lines.push(line);
+    }
+    if (wrapped.size > 600) wrapped.clear();
+    wrapped.set(key, lines);
+    return lines;
+  }
+
+  function toCss(x, y, w, h) {
+    return { x: x * cssW / stageW, y: y * cssH / stageH, w: w * cssW / stageW, h: h * cssH / stageH };
+  }
+
+  function cardText(text, box, size, colour) {
+    ctx.fillStyle = colour;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    const lines = linesOf(text, size, true, box.w - 16);
+    ctx.font = fontOf(size, true);
+    const lh = size * 1.25;
+    let y = box.y + box.h / 2 - (lines.length - 1) * lh / 2;
+    for (const line of lines) { ctx.fillText(line, box.x + box.w / 2, y); y += lh; }
+  }
+
+  // ---- sound through Web Audio, unlocked at the first tap ----
+  const sound = {
+    context: null,
+    buffers: new Map(),
+    playing: new Map(),
+    ctx() {
+      if (!this.context) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        this.context = Context ? new Context() : null;
+      }
+      return this.context;
+    },
+    unlock() {
+      const context = this.ctx();
+      if (context && context.state === 'suspended') context.resume();
+    },
+    load(name) {
+      let buffer = this.buffers.get(name);
+      if (!buffer) {
+        const context = this.ctx();
+        buffer = fetch('assets/' + name + '.wav')
+          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+          .then((bytes) => context.decodeAudioData(bytes))
+          .catch(() => { page.log('sound ' + name + ' cannot be played here'); return null; });
+        this.buffers.set(name, buffer);
+      }
+      return buffer;
+    },
+    play(id, name, startMs) {
+      const entry = { startMs, source: null, startedAt: 0 };
+      this.playing.set(id, entry);
+      if (!this.ctx()) return;
+      this.load(name).then((buffer) => {
+        if (this.playing.get(id) !== entry) return;
+        if (!buffer) { this.playing.delete(id); endedSounds.push(id); return; }
+        const source = this.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(this.context.destination);
+        source.onended = () => {
+          if (this.playing.get(id) !== entry) return;
+          this.playing.delete(id);
+          endedSounds.push(id);
+        };
+        entry.source = source;
+        entry.startedAt = this.context.currentTime;
+        source.start(0, Math.min(startMs / 1000, buffer.duration));
+      });
+    },
+    stop(id) {
+      const entry = this.playing.get(id);
+      this.playing.delete(id);
+      if (entry && entry.source) { entry.source.onended = null; entry.source.stop(); }
+    },
+    position(id) {
+      const entry = this.playing.get(id);
+      if (!entry) return 0;
+      if (!entry.source) return entry.startMs;
+      return entry.startMs + (this.context.currentTime - entry.startedAt) * 1000;
+    },
+    stopAll() { for (const id of [...this.playing.keys()]) this.stop(id); },
+  };
+
+  // ---- the saved progress in IndexedDB: read whole before the game starts ----
+  // The generation a kept frame claims (bytes 4 to 11, little-endian); the game checks the rest.
+  function generationOf(bytes) {
+    if (!bytes || bytes.length < 12) return 0;
+    let value = 0;
+    for (let i = 11; i >= 4; --i) value = value * 256 + bytes[i];
+    return value;
+  }
+
+  const store = {
+    db: null,
+    refused: false,
+    failed: false,
+    raw: new Map(),     // as kept, for setting aside untouched
+    values: new Map(),  // as bytes
+    preload() {
+      return new Promise((resolve) => {
+        let request;
+        try {
+          request = indexedDB.open('zarvella', 1);
+        } catch (e) {
+          this.refused = true;
+          return resolve();
+        }
+        request.onupgradeneeded = () => request.result.createObjectStore('stores');
+        request.onerror = () => { this.refused = true; resolve(); };
+        request.onsuccess = () => {
+          this.db = request.result;
+          const tx = this.db.transaction('stores', 'readonly');
+          const os = tx.objectStore('stores');
+          const keys = os.getAllKeys();
+          const all = os.getAll();
+          tx.oncomplete = () => {
+            keys.result.forEach((key, i) => this.keep(String(key), all.result[i]));
+            if (recording) probe.opened = generationOf(this.values.get('zarvella'));
+            resolve();
+          };
+          tx.onerror = () => { this.refused = true; resolve(); };
+        };
+      });
+    },
+    keep(key, value) {
+      this.raw.set(key, value);
+      let bytes;
+      if (value instanceof Uint8Array) bytes = value;
+      else if (value instanceof ArrayBuffer) bytes = new Uint8Array(value);
+      else bytes = new TextEncoder().encode(typeof value === 'string' ? value : JSON.stringify(value) || '');
+      this.values.set(key, bytes);
+    },
+    lengthOf(name) {
+      if (this.refused) return -2;
+      const value = this.values.get(name);
+      return value ? value.length : -1;
+    },
+    valueOf(name) { return this.values.get(name); },
+    // While the page shows, a write completes once the browser has it (a killed browser keeps it,
+    // and it completes in a fraction of a millisecond); once the page is hidden, where a phone may
+    // end it or lose power, it completes only when it is on the disk.
+    transaction() {
+      const durability = document.hidden ? 'strict' : 'relaxed';
+      return this.db.transaction('stores', 'readwrite', { durability });
+    },
+    fail(name, why) {
+      if (this.failed) return;
+      this.failed = true;
+      page.log('progress store ' + name + ' cannot save in this browser\'s storage (' + why +
+               '); playing on with the progress in memory');
+    },
+    write(name, bytes, generation) {
+      this.keep(name, bytes);
+      if (!this.db) return;
+      let tx;
+      const started = performance.now();
+      try {
+        tx = this.transaction();
+        tx.objectStore('stores').put(bytes, name);
+      } catch (e) {
+        return this.fail(name, e.name);
+      }
+      tx.oncomplete = () => {
+        if (recording) probe.saves.push(performance.now() - started);
+        if (!quiet) console.log('zarvella saved ' + name + ' generation ' + generation);
+      };
+      tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
+    },
+    setAside(name) {
+      if (!this.db) return '';
+      let n = 1;
+      while (this.raw.has(name + '.damaged-' + n)) ++n;
+      const key = name + '.damaged-' + n;
+      const value = this.raw.get(name);
+      try {
+        const tx = this.transaction();
+        tx.objectStore('stores').put(value, key);
+        tx.objectStore('stores').delete(name);
+      } catch (e) {
+        return '';
+      }
+      this.raw.set(key, value);
+      this.raw.delete(name);
+      this.values.delete(name);
+      return key;
+    },
+  };
+
+  // ---- what the game calls ----
+  let wakeLock = null, wantAwake = false;
+  const page = {
+    sound,
+    store,
+    log(line) {
+      if (recording) probe.lines.push(line);
+      if (!quiet) console.log('zarvella: ' + line);
+    },
+    cssWidth() { return cssW; },
+    cssHeight() { return cssH; },
+    beginFrame(w, h) {
+      stageW = w; stageH = h;
+      ++frameNo;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#080e20';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      sx = canvas.width / w; sy = canvas.height / h;
+      ctx.setTransform(sx, 0, 0, sy, 0, 0);
+      if (recording) drawn.length = 0;
+    },
+    drawPicture(art, number, x, y, w, h, alpha) {
+      const name = art + '-' + String(number).padStart(3, '0');
+      const entry = picture(name);
+      entry.lastFrame = frameNo;
+      if (recording) drawn.push(Object.assign({ art, picture: number, ready: entry.ready, alpha }, toCss(x, y, w, h)));
+      if (!entry.ready) return;  // it arrives over the next frames
+      if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(entry.bitmap, x, y, w, h);
+    },
+    drawText(text, x, y, w, h, alpha, size, bold, colour, align) {
+      if (recording) drawn.push(Object.assign({ text, alpha }, toCss(x, y, w, h)));
+      const lines = linesOf(text, size, bold, w);
+      ctx.globalAlpha = alpha;
+      ctx.font = fontOf(size, bold);
+      ctx.fillStyle = colour;
+      ctx.textAlign = align === 1 ? 'center' : align === 2 ? 'right' : 'left';
+      ctx.textBaseline = 'middle';
+      const lh = size * 1.17;
+      const left = align === 1 ? x + w / 2 : align === 2 ? x + w : x;
+      let at = y + h / 2 - (lines.length - 1) * lh / 2;
+      for (const line of lines) { ctx.fillText(line, left, at); at += lh; }
+    },
+    drawBanner(w, h, x, y, label) {
+      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      ctx.globalAlpha = 1;
+      const box = { x, y, w, h };
+      ctx.fillStyle = 'rgba(246,246,240,0.98)';
+      ctx.fillRect(x, y, w, h);
+      ctx.strokeStyle = '#e68214';
+      ctx.lineWidth = 3;
+      ctx.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
+      cardText(label, box, Math.max(9, Math.min(h / 4, w / 22)), '#5a3c14');
+      if (recording) drawn.push({ overlay: 'banner', x, y, w, h, label });
+      ctx.setTransform(sx, 0, 0, sy, 0, 0);
+    },
+    drawCard(shade, text, cx, cy, cw, ch) {
+      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = shade === 0 ? 'rgba(20,24,40,0.96)' : 'rgba(10,16,36,0.92)';
+      ctx.fillRect(0, 0, cssW, cssH);
+      const card = shade === 0 ? { x: cssW / 10, y: cssH / 5, w: cssW * 0.8, h: cssH * 0.6 }
+                               : { x: cssW / 12, y: cssH / 8, w: cssW * 10 / 12, h: cssH * 0.75 };
+      ctx.fillStyle = shade === 0 ? '#faecc8' : '#1a2854';
+      ctx.fillRect(card.x, card.y, card.w, card.h);
+      ctx.strokeStyle = shade === 0 ? '#e68214' : '#ffc846';
+      ctx.lineWidth = 3;
+      ctx.strokeRect(card.x, card.y, card.w, card.h);
+      cardText(text, card, Math.max(14, cssW / 22), shade === 0 ? '#46280a' : '#ffffff');
+      if (cw > 0) {
+        ctx.fillStyle = '#c83228';
+        ctx.fillRect(cx, cy, cw, ch);
+        cardText('CLOSE ✕', { x: cx, y: cy, w: cw, h: ch }, 18, '#ffffff');
+      }
+      if (recording) drawn.push({ overlay: shade === 0 ? 'interstitial' : 'leaderboards', text, close: { x: cx, y: cy, w: cw, h: ch } });
+      ctx.setTransform(sx, 0, 0, sy, 0, 0);
+    },
+    endFrame() {
+      ctx.globalAlpha = 1;
+      if (recording) probe.drawn = drawn.slice();
+      if (!firstFrameAt) {
+        firstFrameAt = performance.now();
+        performance.mark('zarvella-first-frame');
+        setTimeout(registerWorker, 0);
+      }
+      if (pictureBytes > PICTURE_BUDGET) forget(false);
+    },
+    picturesArrived() { const was = arrived; arrived = false; return was; },
+    forgetPictures() { forget(true); },
+    openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
+    setKeepAwake(on) { wantAwake = on; keepAwake(); },
+    quit() {
+      running = false;
+      sound.stopAll();
+      if (wakeLock) wakeLock.release().catch(() => {});
+      canvas.style.display = 'none';
+      const again = document.getElementById('again');
+      again.style.display = 'flex';
+      again.addEventListener('pointerdown', () => location.reload(), { once: true });
+    },
+  };
+
+  function keepAwake() {
+    if (!('wakeLock' in navigator)) return;
+    if (wantAwake && !wakeLock && !document.hidden) {
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => { wakeLock = null; });
+      }).catch(() => {});
+    } else if (!wantAwake && wakeLock) {
+      wakeLock.release().catch(() => {});
+    }
+  }
+
+  // ---- input: queued as it comes, delivered at the start of the next frame ----
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    sound.unlock();
+    queue.push({ kind: 'tap', x: event.clientX, y: event.clientY, at: performance.now() });
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    const last = queue[queue.length - 1];
+    if (last && last.kind === 'move') queue.pop();
+    queue.push({ kind: 'move', x: event.clientX, y: event.clientY });
+  });
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu']) {
+    document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+  }
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !event.repeat) queue.push({ kind: 'key', code: 1, history: false });
+  });
+  // The phone's back gesture and button go through the page's history: one entry of our own
+  // stands above the page, and a back the game takes puts it back.
+  window.addEventListener('popstate', () => queue.push({ kind: 'key', code: 1, history: true }));
+  document.addEventListener('visibilitychange', () => {
+    queue.push({ kind: 'visibility', visible: !document.hidden });
+    keepAwake();
+    schedule();
+  });
+  window.addEventListener('pagehide', () => { if (game) Module._zw_flush(game); });
+
+  function deliver() {
+    while (queue.length && running) {
+      const event = queue.shift();
+      if (event.kind === 'tap') {
+        const before = performance.now();
+        Module._zw_pointer(game, 1, event.x, event.y);
+        if (recording) {
+          tapsThisFrame.push({ ms: performance.now() - before, x: event.x, y: event.y });
+          probe.taps.push(tapsThisFrame[tapsThisFrame.length - 1]);
+        }
+      } else if (event.kind === 'move') {
+        Module._zw_pointer(game, 0, event.x, event.y);
+      } else if (event.kind === 'key') {
+        const taken = Module._zw_key(game, event.code) !== 0;
+        if (event.history) taken ? history.pushState({ zarvella: true }, '') : history.back();
+      } else if (event.kind === 'visibility') {
+        Module._zw_visibility(game, event.visible ? 1 : 0);
+      }
+    }
+    while (endedSounds.length && running) Module._zw_soundEnded(game, endedSounds.shift());
+  }
+
+  // ---- the frame loop: animation frames while shown, a slow timer while hidden ----
+  let token = 0;
+  function schedule() {
+    const mine = ++token;
+    if (document.hidden) setTimeout(() => mine === token && frame(performance.now()), 250);
+    else requestAnimationFrame((now) => mine === token && frame(now));
+  }
+  const tapsThisFrame = [];
+  function frame(now) {
+    if (!running) return;
+    const before = performance.now();
+    tapsThisFrame.length = 0;
+    deliver();
+    if (running && !Module._zw_frame(game, now * speed)) running = false;
+    if (recording) {
+      const ms = performance.now() - before;
+      // The whole frame that delivered a tap: input, the frame loop, the write to storage, drawing.
+      for (const tap of tapsThisFrame) tap.frameMs = ms;
+    }
+    if (running) schedule();
+  }
+
+  function registerWorker() {
+    if ('serviceWorker' in navigator && !params.has('noworker')) {
+      navigator.serviceWorker.register('sw.js').catch((e) => page.log('no offline copy: ' + e.message));
+    }
+  }
+
+  const fonts = Promise.all([
+    new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans.woff2)').load(),
+    new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans-bold.woff2)', { weight: 'bold' }).load(),
+  ]).then((faces) => faces.forEach((face) => document.fonts.add(face)))
+    .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
+  const saved = store.preload();
+
+  if (recording) {
+    window.zarvella = {
+      probe,
+      firstFrame: () => firstFrameAt,
+      pictureCount: () => pictures.size,
+    };
+  }
+
+  return {
+    page,
+    onRuntimeInitialized() {
+      Promise.all([fonts, saved]).then(() => {
+        const seed = crypto.getRandomValues(new Uint32Array(2));
+        game = Module._zw_create(seed[0] * 4294967296 + seed[1]);
+        if (!game) return;
+        history.pushState({ zarvella: true }, '');
+        schedule();
+      });
+    },
+  };
+})();

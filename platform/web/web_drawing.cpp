@@ -1,0 +1,165 @@
+// Drawing the stage on the page's canvas, and the faces of the simulated ad network and games
+// service over it: sample adverts, an interstitial with its close button, the leaderboards.
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/web/browser.hpp"
+#include "platform/web/web_platform.hpp"
+#include "seam/number_text.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kBannerAnswerMs = 100;
+constexpr double kInterstitialShownMs = 500;
+
+struct Box {
+  int x, y, w, h;
+  bool contains(double px, double py) const {
+    return px >= x && px < x + w && py >= y && py < y + h;
+  }
+};
+
+// In density-independent pixels, the page's CSS pixels.
+Box bannerBox(BannerSize size) {
+  switch (size) {
+    case BannerSize::MediumRectangle:
+      return {0, 0, 300, 250};
+    case BannerSize::Leaderboard:
+      return {0, 0, 728, 90};
+    case BannerSize::Phone:
+      return {0, 0, 320, 50};
+  }
+  return {0, 0, 320, 50};
+}
+
+Box closeButton(double pageWidth) {
+  return {int(pageWidth) - 112, 14, 98, 44};
+}
+
+int alignOf(const std::string& align) {
+  return align == "center" ? 1 : align == "right" ? 2 : 0;
+}
+
+void mix(size_t& seed, size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
+
+}  // namespace
+
+size_t WebPlatform::frameSignature(const StageView& stage) const {
+  size_t seed = 0;
+  stage.forEachShown([&seed](const DrawnElement& shown) {
+    mix(seed, reinterpret_cast<size_t>(shown.identity));
+    mix(seed, std::hash<double>{}(shown.x) ^ (std::hash<double>{}(shown.y) << 1));
+    mix(seed, std::hash<double>{}(shown.alpha));
+    mix(seed, size_t(shown.picture));
+    if (shown.isText) mix(seed, std::hash<std::string_view>{}(shown.text));
+  });
+  mix(seed, banner_ ? size_t(*banner_) + 1 : 0);
+  mix(seed, size_t(interstitial_) * 2 + size_t(leaderboardsShown_));
+  mix(seed, std::hash<double>{}(zw_cssWidth()) ^ std::hash<double>{}(zw_cssHeight()));
+  return seed;
+}
+
+// A frame that would look like the last one is not drawn again, unless a picture arrived.
+void WebPlatform::draw(const StageView& stage) {
+  bool arrived = zw_picturesArrived() != 0;
+  size_t signature = frameSignature(stage);
+  if (!mustDraw_ && !arrived && signature == lastSignature_) return;
+  mustDraw_ = false;
+  lastSignature_ = signature;
+  StageSize size = stage.stageSize();
+  zw_beginFrame(size.width, size.height);
+  stage.forEachShown([](const DrawnElement& shown) {
+    if (!shown.isText) {
+      zw_drawPicture(shown.art.data(), shown.art.size(), shown.picture, shown.x, shown.y,
+                     shown.width, shown.height, shown.alpha);
+    } else if (!shown.text.empty() && shown.width > 0) {
+      const TextStyle& style = *shown.style;
+      zw_drawText(shown.text.data(), shown.text.size(), shown.x, shown.y, shown.width, shown.height,
+                  shown.alpha, style.fontSize, style.bold ? 1 : 0, style.color.data(),
+                  style.color.size(), alignOf(style.align));
+    }
+  });
+  drawOverlays();
+  zw_endFrame();
+  if (++framesDrawn_ == 1) line("first frame drawn");
+}
+
+void WebPlatform::drawOverlays() {
+  double width = zw_cssWidth();
+  double height = zw_cssHeight();
+  if (banner_) {
+    Box box = bannerBox(*banner_);
+    box.w = std::min(box.w, int(width));
+    box.h = std::min(box.h, int(height));
+    box.x = bannerH_ == HorizontalAlign::Left ? 0 : (int(width) - box.w) / 2;
+    box.y = bannerV_ == VerticalAlign::Top ? 0 : int(height) - box.h;
+    std::string size = *banner_ == BannerSize::Phone         ? "phone banner"
+                       : *banner_ == BannerSize::Leaderboard ? "728x90"
+                                                             : "300x250";
+    std::string label = "SAMPLE ADVERT · " + size + "\n" + unit_;
+    zw_drawBanner(box.w, box.h, box.x, box.y, label.data(), label.size());
+  }
+  if (interstitial_) {
+    std::string text = "SAMPLE INTERSTITIAL ADVERT\n\nThe game goes on when you close it.";
+    Box close = closeButton(width);
+    zw_drawCard(0, text.data(), text.size(), close.x, close.y, close.w, close.h);
+  }
+  if (leaderboardsShown_) {
+    std::string text = "LEADERBOARDS\n\n";
+    for (const auto& [name, best] : bests_) text += name + "\n" + formatNumber(best) + "\n\n";
+    if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
+    text += "Tap anywhere to go back";
+    zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0);
+  }
+}
+
+bool WebPlatform::overlayTakesTap(double x, double y) {
+  if (interstitial_) {
+    if (closeButton(zw_cssWidth()).contains(x, y)) {
+      interstitial_ = false;
+      mustDraw_ = true;
+      deliverAdEvent(AdEvent::ScreenDismissed, 0);
+    }
+    return true;
+  }
+  if (leaderboardsShown_) {
+    leaderboardsShown_ = false;
+    mustDraw_ = true;
+    return true;
+  }
+  return false;
+}
+
+void WebPlatform::deliverAdEvent(AdEvent event, double afterMs) {
+  timers_.start(afterMs, [this, event] {
+    if (event == AdEvent::ScreenPresented) interstitial_ = true;
+    line("ad event " + std::string(adEventName(event)));
+    if (game_) game_->adEventArrived(event);
+  });
+}
+
+std::optional<std::string> WebPlatform::showBanner(BannerSize size, HorizontalAlign h,
+                                                   VerticalAlign v) {
+  // One banner at a time: a new request replaces the one shown once the network answers.
+  banner_ = size;
+  bannerH_ = h;
+  bannerV_ = v;
+  deliverAdEvent(AdEvent::Received, kBannerAnswerMs);
+  return std::nullopt;
+}
+
+std::optional<std::string> WebPlatform::removeBanner() {
+  banner_.reset();
+  return std::nullopt;
+}
+
+void WebPlatform::loadInterstitial(std::string_view, bool) {
+  deliverAdEvent(AdEvent::ScreenPresented, kInterstitialShownMs);
+}
+
+}  // namespace zarvella

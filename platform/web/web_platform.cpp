@@ -1,0 +1,113 @@
+#include "platform/web/web_platform.hpp"
+
+#include "platform/web/browser.hpp"
+#include "platform/web/page_input.hpp"
+
+namespace zarvella {
+
+WebPlatform::WebPlatform(uint64_t seed)
+    : random_(seed),
+      content_("/content"),
+      loop_(timers_, tweens_, [this] { stores_.checkpointAll(); }) {
+  platform_ =
+      std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this, content_,
+                                          sound_, *this, *this, *this, *this, *this});
+}
+
+void WebPlatform::setNow(double nowMs) {
+  // The page's clock only goes forward, and timers are kept in microseconds.
+  if (nowMs > lastNowMs_) lastNowMs_ = nowMs;
+  loop_.setNow(int64_t(lastNowMs_ * 1000));
+}
+
+void WebPlatform::start(FrameClient& game) {
+  game_ = &game;
+  loop_.setClient(&game);
+  game.start();
+}
+
+bool WebPlatform::frame(double nowMs) {
+  if (!running_ || !game_) return false;
+  loop_.runFrame(int64_t((nowMs > lastNowMs_ ? (lastNowMs_ = nowMs) : lastNowMs_) * 1000));
+  if (!running_) return false;
+  draw(game_->stage());
+  return running_;
+}
+
+void WebPlatform::pointer(bool tap, double x, double y) {
+  if (!running_ || !game_) return;
+  if (tap && overlayTakesTap(x, y)) return;
+  if (interstitial_ || leaderboardsShown_) return;
+  StagePoint at = pageToStage(x, y, zw_cssWidth(), zw_cssHeight(), game_->stage().stageSize());
+  // A finger arrives where it taps: the pointer comes over the control first, as a mouse's would.
+  game_->pointerMoved(at.x, at.y);
+  if (tap) game_->tapped(at.x, at.y);
+}
+
+bool WebPlatform::key(int code) {
+  if (!running_ || !game_) return false;
+  return game_->keyPressed(keyFromPage(code));
+}
+
+void WebPlatform::visibility(bool visible) {
+  if (!running_ || !game_ || visible == !background_) return;
+  background_ = !visible;
+  if (background_) {
+    game_->deactivated();
+    stores_.checkpointAll();
+  } else {
+    mustDraw_ = true;
+    game_->activated();
+  }
+}
+
+void WebPlatform::quit() {
+  if (!running_) return;
+  running_ = false;
+  stores_.checkpointAll();
+  sound_.stopAll();
+  zw_quit();
+}
+
+void WebPlatform::setKeepAwake(bool keepAwake) {
+  zw_setKeepAwake(keepAwake ? 1 : 0);
+}
+
+// A CSS pixel is the phone's density-independent pixel, 1/160 of an inch.
+double WebPlatform::dotsPerInch() {
+  return 160 * zw_devicePixelRatio();
+}
+
+double WebPlatform::horizontalResolution() {
+  return zw_screenWidth() * zw_devicePixelRatio();
+}
+
+void WebPlatform::open(std::string_view address, std::string_view) {
+  // A new tab with no opener, whatever window name the game gives.
+  zw_open(address.data(), address.size());
+}
+
+void WebPlatform::signIn() {
+  line("games service: signed in");
+}
+
+void WebPlatform::submitScore(std::string_view leaderboard, double value) {
+  auto best = bests_.find(leaderboard);
+  if (best == bests_.end()) {
+    bests_.emplace(std::string(leaderboard), value);
+  } else if (value > best->second) {
+    best->second = value;
+  }
+}
+
+// A screen left takes its pictures with it; the new one's arrive over its first frames.
+void WebPlatform::screenEntered(std::string_view) {
+  zw_forgetPictures();
+  mustDraw_ = true;
+}
+
+void WebPlatform::line(std::string_view text) {
+  zw_log(text.data(), text.size());
+}
+
+}  // namespace zarvella

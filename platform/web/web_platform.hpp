@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/dir_content.hpp"
+#include "platform/frame_loop.hpp"
+#include "platform/seeded_random.hpp"
+#include "platform/timer_queue.hpp"
+#include "platform/tween_engine.hpp"
+#include "platform/web/web_sound.hpp"
+#include "platform/web/web_store.hpp"
+#include "seam/platform.hpp"
+
+namespace zarvella {
+
+// The browser platform: one canvas that fills the page, drawn at the display's refresh rate by
+// the page's animation frames. Touch, pen and mouse are the pointer; the back gesture and Escape
+// the back key; the page hidden and shown the background and foreground.
+class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
+ public:
+  explicit WebPlatform(uint64_t seed);
+  Platform& platform() { return *platform_; }
+  DebugLog& log() { return *this; }
+
+  void start(FrameClient& game);
+  // One animation frame: input already delivered, then the frame loop, then the drawing.
+  // Returns false once the game has quit.
+  bool frame(double nowMs);
+  void pointer(bool tap, double x, double y);
+  bool key(int code);
+  void visibility(bool visible);
+  void soundEnded(PlaybackId playback) { sound_.ended(playback); }
+  // The page is going away: what was saved goes to storage now.
+  void flush() { stores_.checkpointAll(); }
+  bool running() const { return running_; }
+
+ private:
+  // SystemServices
+  void quit() override;
+  void setKeepAwake(bool keepAwake) override;
+  double dotsPerInch() override;
+  double horizontalResolution() override;
+  bool gamesSupported() override { return true; }
+  // AddressOpener
+  void open(std::string_view address, std::string_view window) override;
+  // AdClient
+  bool supported() override { return true; }
+  void initialise(std::string_view unit) override { unit_ = unit; }
+  void selectUnit(std::string_view unit) override { unit_ = unit; }
+  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
+                                        VerticalAlign v) override;
+  std::optional<std::string> removeBanner() override;
+  void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
+  // GamesClient
+  void create() override {}
+  void signIn() override;
+  void submitScore(std::string_view leaderboard, double value) override;
+  void showLeaderboards() override { leaderboardsShown_ = true; }
+  // Display
+  void screenEntered(std::string_view name) override;
+  void pointerInputChanged(bool) override {}
+  // DebugLog
+  void line(std::string_view text) override;
+
+  void setNow(double nowMs);
+  void draw(const StageView& stage);
+  void drawOverlays();
+  size_t frameSignature(const StageView& stage) const;
+  bool overlayTakesTap(double x, double y);
+  void deliverAdEvent(AdEvent event, double afterMs);
+
+  TimerQueue timers_;
+  TweenEngine tweens_;
+  SeededRandom random_;
+  WebProgressStores stores_;
+  DirContentSource content_;
+  // The simulated games service keeps each leaderboard's best score of this visit.
+  std::map<std::string, double, std::less<>> bests_;
+  FrameLoop loop_;
+  WebSound sound_;
+  std::unique_ptr<Platform> platform_;
+  FrameClient* game_ = nullptr;
+  bool running_ = true;
+  bool background_ = false;
+  double lastNowMs_ = 0;
+  size_t lastSignature_ = 0;
+  bool mustDraw_ = true;
+  uint64_t framesDrawn_ = 0;
+
+  // The simulated services' faces.
+  std::string unit_;
+  std::optional<BannerSize> banner_;
+  HorizontalAlign bannerH_ = HorizontalAlign::Left;
+  VerticalAlign bannerV_ = VerticalAlign::Top;
+  bool interstitial_ = false;
+  bool leaderboardsShown_ = false;
+};
+
+}  // namespace zarvella

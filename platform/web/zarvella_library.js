@@ -1,0 +1,54 @@
+// The C++ side's doors into the page: each decodes its strings and hands over to the page's
+// object (site/page.js), which owns the canvas, Web Audio, IndexedDB and the page's services.
+mergeInto(LibraryManager.library, {
+  zw_log: function (text, length) { Module.page.log(UTF8ToString(text, length)); },
+  zw_beginFrame: function (w, h) { Module.page.beginFrame(w, h); },
+  zw_drawPicture: function (art, artLength, picture, x, y, w, h, alpha) {
+    Module.page.drawPicture(UTF8ToString(art, artLength), picture, x, y, w, h, alpha);
+  },
+  zw_drawText: function (text, length, x, y, w, h, alpha, size, bold, colour, colourLength, align) {
+    Module.page.drawText(UTF8ToString(text, length), x, y, w, h, alpha, size, bold,
+                         UTF8ToString(colour, colourLength), align);
+  },
+  zw_drawBanner: function (w, h, x, y, label, length) {
+    Module.page.drawBanner(w, h, x, y, UTF8ToString(label, length));
+  },
+  zw_drawCard: function (shade, text, length, cx, cy, cw, ch) {
+    Module.page.drawCard(shade, UTF8ToString(text, length), cx, cy, cw, ch);
+  },
+  zw_endFrame: function () { Module.page.endFrame(); },
+  zw_picturesArrived: function () { return Module.page.picturesArrived() ? 1 : 0; },
+  zw_forgetPictures: function () { Module.page.forgetPictures(); },
+  zw_cssWidth: function () { return Module.page.cssWidth(); },
+  zw_cssHeight: function () { return Module.page.cssHeight(); },
+  zw_devicePixelRatio: function () { return window.devicePixelRatio || 1; },
+  zw_screenWidth: function () { return (window.screen && window.screen.width) || window.innerWidth; },
+
+  zw_soundPlay: function (id, name, length, startMs) {
+    Module.page.sound.play(id, UTF8ToString(name, length), startMs);
+  },
+  zw_soundStop: function (id) { Module.page.sound.stop(id); },
+  zw_soundPosition: function (id) { return Module.page.sound.position(id); },
+  zw_soundStopAll: function () { Module.page.sound.stopAll(); },
+
+  zw_storeLength: function (name, length) {
+    return Module.page.store.lengthOf(UTF8ToString(name, length));
+  },
+  zw_storeCopy: function (name, length, out) {
+    HEAPU8.set(Module.page.store.valueOf(UTF8ToString(name, length)), out);
+  },
+  zw_storeWrite: function (name, length, bytes, count, generation) {
+    Module.page.store.write(UTF8ToString(name, length), HEAPU8.slice(bytes, bytes + count),
+                            generation);
+  },
+  zw_storeSetAside: function (name, length, out, outSize) {
+    var key = Module.page.store.setAside(UTF8ToString(name, length));
+    if (!key) return 0;
+    stringToUTF8(key, out, outSize);
+    return Math.min(lengthBytesUTF8(key), outSize - 1);
+  },
+
+  zw_open: function (address, length) { Module.page.openAddress(UTF8ToString(address, length)); },
+  zw_setKeepAwake: function (on) { Module.page.setKeepAwake(on !== 0); },
+  zw_quit: function () { Module.page.quit(); },
+});

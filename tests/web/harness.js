@@ -1,0 +1,76 @@
+// What the browser test, the kill trial and the page benchmark share: the site's own server on a
+// free port, Debian's Chromium driven by playwright-core in a phone profile, and the page's probe
+// of what it drew (the page records it when opened with ?test).
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const CHROMIUM = process.env.ZARVELLA_CHROMIUM || '/usr/bin/chromium';
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const BROWSER_ARGS = ['--no-sandbox', '--disable-gpu', '--autoplay-policy=no-user-gesture-required'];
+
+// Starts the site's server on a free port; resolves to { url, stop }.
+function serve(site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('/usr/bin/python3', [path.join(ROOT, 'platform/web/serve.py'), site, '--port', '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const found = text.match(/http:\/\/[0-9.]+:\d+\//);
+      if (found) resolve({ url: found[0], stop: () => server.kill() });
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+}
+
+async function phone(options = {}) {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: BROWSER_ARGS });
+  const context = await browser.newContext({ ...PHONE, ...options });
+  return { browser, context };
+}
+
+// The page's probe, as drawn in its last frame; nothing while the page is being replaced.
+function drawn(page) {
+  return page.evaluate(() => (window.zarvella ? window.zarvella.probe.drawn : [])).catch(() => []);
+}
+
+// Waits until the last frame drew something that matches; returns it.
+async function waitFor(page, what, test, timeoutMs = 20000) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const found = (await drawn(page)).find(test);
+    if (found) return found;
+    if (Date.now() > until) throw new Error('not drawn within ' + timeoutMs + ' ms: ' + what);
+    await page.waitForTimeout(40);
+  }
+}
+
+async function waitGone(page, what, test, timeoutMs = 20000) {
+  const until = Date.now() + timeoutMs;
+  while ((await drawn(page)).some(test)) {
+    if (Date.now() > until) throw new Error('still drawn after ' + timeoutMs + ' ms: ' + what);
+    await page.waitForTimeout(40);
+  }
+}
+
+const art = (name) => (e) => e.art === name && e.ready && e.alpha > 0.5;
+const text = (value) => (e) => e.text === value && e.alpha > 0.5;
+
+// A real touch at the middle of a drawn element, in the page's CSS pixels.
+async function touch(page, element) {
+  await page.touchscreen.tap(element.x + element.w / 2, element.y + element.h / 2);
+}
+
+// The bank's questions by number, with the right name of each.
+function bank() {
+  const rows = fs.readFileSync(path.join(ROOT, 'content/bank/questions.tsv'), 'utf8').trim().split('\n');
+  const header = rows.shift().split('\t');
+  return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
+}
+
+module.exports = { chromium, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, bank };
