@@ -29,7 +29,7 @@ sed -i 's/^  text1 text/  text1 textfield/' "$copy/content/layout/game.layout"
 expect_fault "an unknown kind" "content/layout/game.layout:19: field 'kind': unknown kind 'textfield'"
 
 fresh
-sed -i '0,/"style": "[a-z]*"/s//"style": "spaceship"/' "$copy/content/art/cars.json"
-expect_fault "an unknown body style" "style"
+sed -i '0,/"rim": "[a-z]*"/s//"rim": "spaceship"/' "$copy/content/art/cars/cars-001-040.json"
+expect_fault "an unknown rim" "cars-001-040.json: picture 1 (\"Volkswagen Beetle\"): field 'wheels.rim': 'spaceship' is not one of"
 
 exit $status
