@@ -37,6 +37,11 @@ std::vector<Point> mirrored(std::vector<Point> model) {
 
 std::vector<Point> on_plane(const CarContext& c, const Feature& f, const std::vector<Point>& model,
                             bool far_twin = false) {
+  if (f.plane == Plane::Front && f.at >= 0) {
+    std::vector<Point> out;
+    for (const Point& p : model) out.push_back(c.view.at(f.at, p.y, c.view.width() / 2 + p.x));
+    return out;
+  }
   if (f.plane == Plane::Front) return c.view.front_points(model);
   if (f.depth < 0 && !far_twin) return c.view.side_points(model);
   std::vector<Point> out;
@@ -179,7 +184,8 @@ void draw_grille(const CarContext& c, const Feature& f, const std::vector<Point>
 }
 
 Point placed_centre(const CarContext& c, const Feature& f, double u) {
-  return f.plane == Plane::Side ? c.view.side(f.cx, f.cy) : c.view.front(u, f.cy);
+  if (f.plane == Plane::Side) return c.view.side(f.cx, f.cy);
+  return f.at >= 0 ? c.view.at(f.at, f.cy, c.view.width() / 2 + u) : c.view.front(u, f.cy);
 }
 
 void draw_spare(const CarContext& c, const Feature& f, double u) {

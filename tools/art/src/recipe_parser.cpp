@@ -61,6 +61,7 @@ struct Extent {
   double xHigh;
   double yHigh;
   double width;
+  double length;
 };
 
 Vertex read_vertex(const Fields& value, const Extent& extent) {
@@ -130,6 +131,7 @@ Feature read_feature(Fields fields, Plane plane, const Extent& extent) {
   f.layer = fields.choiceOr("layer", layer_choices(), Layer::Body);
   if (plane == Plane::Front) {
     f.mirror = fields.flagOr("mirror", false);
+    f.at = fields.numberOr("at", 0.0, extent.length, -1.0);
   } else {
     f.depth = fields.numberOr("depth", 0.0, extent.width, -1.0);
     f.thick = fields.numberOr("thick", 0.0, extent.width, 0.0);
@@ -263,9 +265,9 @@ CarRecipe read_recipe(Fields r, int expected_picture) {
   recipe.second = colour_or(paint, "second", rgb(0x1e1f22));
   paint.rejectUnread();
   recipe.wheels = read_wheels(r, recipe.length, recipe.width);
-  const Extent side{-0.3, recipe.length + 0.3, recipe.height + 0.3, recipe.width};
+  const Extent side{-0.3, recipe.length + 0.3, recipe.height + 0.3, recipe.width, recipe.length};
   const Extent front{-recipe.width / 2 - 0.3, recipe.width / 2 + 0.3, recipe.height + 0.3,
-                     recipe.width};
+                     recipe.width, recipe.length};
   recipe.body = read_outline(r.field("body"), side, 4);
   recipe.section = read_section(r, recipe.width, recipe.height);
   recipe.surfaces = read_surfaces(r, recipe.length, recipe.height);

@@ -95,6 +95,9 @@ struct Feature {
   double depth = -1.0;
   double thick = 0.0;
   bool far = false;
+  // Front features: where along the car the part stands (a windscreen, a lamp on a wing);
+  // negative: at the nose, height by height.
+  double at = -1.0;
 };
 
 // The faces of the body seen beyond its near side (bonnet, roof, nose, windscreen from the front)
