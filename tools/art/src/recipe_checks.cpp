@@ -27,11 +27,16 @@ struct Span {
   }
 };
 
-// The side of the car as drawn: the body and every shape on it, bumpers and mudguards included.
+// The side of the car as drawn: the body and every shape on it, bumpers, mudguards and spare
+// wheels included.
 Span side_span(const CarRecipe& recipe) {
   Span span;
   for (const Vertex& v : recipe.body) span.add(v.x, v.y);
   for (const Feature& f : recipe.side) {
+    if (f.kind == FeatureKind::Spare) {
+      span.add(f.cx - f.radius, f.cy + f.radius);
+      span.add(f.cx + f.radius, f.cy);
+    }
     if (f.kind != FeatureKind::Shape) continue;
     for (const Vertex& v : f.points) span.add(v.x, v.y);
   }

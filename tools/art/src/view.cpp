@@ -11,12 +11,28 @@ namespace zarvella::art {
 
 namespace {
 
+double signed_area(const std::vector<Point>& p) {
+  double area = 0.0;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    area += p[j].x * p[i].y - p[i].x * p[j].y;
+  }
+  return area / 2;
+}
+
 // Where the side reaches furthest forward at each height, from the body and the shapes on it.
+// Only edges that face forwards or up count: the underside and the tail are not the front.
 void add_reach(std::vector<double>& nose, double step, const std::vector<Point>& polygon) {
   const std::size_t n = polygon.size();
+  if (n < 3) return;
+  const double orientation = signed_area(polygon) >= 0 ? 1.0 : -1.0;
   for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
     const Point& a = polygon[j];
     const Point& b = polygon[i];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1e-9) continue;
+    const double nx = orientation * (b.y - a.y) / length;
+    const double ny = -orientation * (b.x - a.x) / length;
+    if (ny < -0.3 || nx < -0.3) continue;
     const double low = std::min(a.y, b.y);
     const double high = std::max(a.y, b.y);
     for (auto k = static_cast<std::size_t>(std::max(0.0, std::ceil(low / step)));
