@@ -43,8 +43,7 @@ std::string pictureText(const std::vector<art::CarRecipe>& recipes, int picture)
          recipes[static_cast<size_t>(picture - 1)].car + "\")";
 }
 
-[[maybe_unused]] void checkLookalikes(const std::vector<art::CarRecipe>& recipes,
-                                      std::vector<std::string>& faults) {
+void checkLookalikes(const std::vector<art::CarRecipe>& recipes, std::vector<std::string>& faults) {
   for (const art::LookalikePair& pair : art::rank_lookalikes(recipes)) {
     if (pair.likeness < art::kLookalikeLimit) break;
     faults.push_back(std::string(kRecipes) + ": " + pictureText(recipes, pair.first) + " and " +
@@ -67,7 +66,8 @@ std::vector<std::string> bankAnswers(const GameContent& content) {
 std::vector<std::string> checkContentFolder(const std::filesystem::path& folder) {
   DirContentSource source(folder);
   std::vector<std::string> faults = contentFaults(source);
-  readRecipes(folder, faults);
+  const std::vector<art::CarRecipe> recipes = readRecipes(folder, faults);
+  if (recipes.size() == kPictures) checkLookalikes(recipes, faults);
   return faults;
 }
 

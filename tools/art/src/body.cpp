@@ -106,6 +106,7 @@ struct Quad {
   std::array<Point, 4> corners;
   double key = 0.0;
   Colour colour;
+  bool glass = false;
 };
 
 double signed_area(const std::vector<Point>& p) {
@@ -177,19 +178,24 @@ void draw_sweep(const CarContext& c, const std::vector<Point>& model, const Dept
     quads.push_back(
         {{v.at(a.x, a.y, nearA), v.at(b.x, b.y, nearB), v.at(b.x, b.y, farB), v.at(a.x, a.y, farA)},
          key,
-         front_shade(lit(c, body, normal), normal)});
+         front_shade(lit(c, body, normal), normal),
+         body.fill == Fill::Glass});
     if (pillars) {
       const double p = surface->pillar;
       glass.push_back({{v.at(a.x, a.y, nearA + p), v.at(b.x, b.y, nearB + p),
                         v.at(b.x, b.y, farB - p), v.at(a.x, a.y, farA - p)},
                        key,
-                       front_shade(lit(c, own, normal), normal)});
+                       front_shade(lit(c, own, normal), normal),
+                       own.fill == Fill::Glass});
     }
   }
   std::stable_sort(quads.begin(), quads.end(),
                    [](const Quad& l, const Quad& r) { return l.key < r.key; });
-  for (const Quad& q : quads) fill_quad(c, q.corners, q.colour);
-  for (const Quad& q : glass) fill_quad(c, q.corners, q.colour);
+  for (const auto* list : {&quads, &glass}) {
+    for (const Quad& q : *list) {
+      if (!c.glassOnly || q.glass) fill_quad(c, q.corners, c.glassOnly ? Colour{} : q.colour);
+    }
+  }
 }
 
 void draw_body_sweep(const CarContext& c) {

@@ -18,6 +18,7 @@ struct CarContext {
   const CarRecipe& recipe;
   const View& view;
   double pixel;
+  bool glassOnly = false;  // draw nothing but the glass, solid, for the mask of the windows
 };
 
 // A wheel as drawn: its centre on the picture, and whether the body stands in front of it.

@@ -83,6 +83,12 @@ void add_reflection(const CarContext& c, const std::vector<Point>& shape, Fill f
 
 void fill_shape(const CarContext& c, const Feature& f, const std::vector<Point>& shape) {
   cairo_t* cr = c.cr;
+  if (c.glassOnly) {
+    polyline_path(cr, shape, true);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill(cr);
+    return;
+  }
   const Bounds b = bounds_of(shape);
   polyline_path(cr, shape, true);
   set_finish(c, f.finish, b.low, b.high, f.plane == Plane::Front);
@@ -266,6 +272,10 @@ void draw_features(const CarContext& c, Layer layer) {
   for (const auto* list : {&c.recipe.side, &c.recipe.front}) {
     for (const Feature& f : *list) {
       if (f.layer != layer) continue;
+      if (c.glassOnly && !(f.finish.fill == Fill::Glass &&
+                           (f.kind == FeatureKind::Shape || f.kind == FeatureKind::Circle))) {
+        continue;
+      }
       if (f.plane == Plane::Front && c.view.sin() < 1e-3) continue;
       cairo_save(c.cr);
       cairo_new_path(c.cr);

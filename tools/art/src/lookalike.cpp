@@ -19,22 +19,32 @@ struct SurfaceDeleter {
 
 constexpr int kWords = (Silhouette::kWidth * Silhouette::kHeight + 63) / 64;
 
+using Mask = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+Mask car_mask(const CarRecipe& recipe, bool glass_only) {
+  Mask surface(cairo_image_surface_create(CAIRO_FORMAT_A8, kPictureWidth, kPictureHeight));
+  cairo_t* cr = cairo_create(surface.get());
+  draw_car(cr, recipe, false, glass_only);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
 }  // namespace
 
 Silhouette::Silhouette(const CarRecipe& recipe) : bits_(kWords, 0) {
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_A8, kPictureWidth, kPictureHeight));
-  cairo_t* cr = cairo_create(surface.get());
-  draw_car(cr, recipe, false);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  auto solid = [&](int x, int y) { return data[y * stride + x] > 127; };
+  const Mask car = car_mask(recipe, false);
+  const Mask glass = car_mask(recipe, true);
+  const unsigned char* data = cairo_image_surface_get_data(car.get());
+  const unsigned char* windows = cairo_image_surface_get_data(glass.get());
+  const int stride = cairo_image_surface_get_stride(car.get());
+  auto on_car = [&](int x, int y) { return data[y * stride + x] > 127; };
+  // The body without its windows: the glasshouse is as much a car's outline as its roof.
+  auto solid = [&](int x, int y) { return on_car(x, y) && windows[y * stride + x] <= 127; };
   int left = kPictureWidth, right = -1, top = kPictureHeight, bottom = -1;
   for (int y = 0; y < kPictureHeight; ++y) {
     for (int x = 0; x < kPictureWidth; ++x) {
-      if (!solid(x, y)) continue;
+      if (!on_car(x, y)) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);

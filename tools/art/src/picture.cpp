@@ -41,6 +41,11 @@ double car_scale(double span, double height) {
 }
 
 void draw_car_layers(const CarContext& c, bool with_shadow) {
+  if (c.glassOnly) {
+    draw_body_sweep(c);
+    draw_features(c, Layer::Body);
+    return;
+  }
   const std::vector<PlacedWheel> wheels = place_wheels(c);
   if (with_shadow) draw_car_shadow(c, wheels);
   draw_hidden_wheels(c, wheels);
@@ -62,7 +67,7 @@ struct ContextDeleter {
 
 }  // namespace
 
-void draw_car(cairo_t* cr, const CarRecipe& recipe, bool with_shadow) {
+void draw_car(cairo_t* cr, const CarRecipe& recipe, bool with_shadow, bool glass_only) {
   const View view(recipe);
   const CarContext probe{cr, recipe, view, 1.0};
   const Extent extent = car_extent(probe);
@@ -71,7 +76,7 @@ void draw_car(cairo_t* cr, const CarRecipe& recipe, bool with_shadow) {
   cairo_save(cr);
   cairo_translate(cr, (kPictureWidth - span * scale) / 2.0 - extent.left * scale, kGroundLineY);
   cairo_scale(cr, scale, -scale);
-  const CarContext c{cr, recipe, view, 1.0 / scale};
+  const CarContext c{cr, recipe, view, 1.0 / scale, glass_only};
   draw_car_layers(c, with_shadow);
   cairo_restore(cr);
 }
@@ -81,7 +86,7 @@ void draw_car_picture(cairo_t* cr, const CarRecipe& recipe) {
   cairo_rectangle(cr, 0, 0, kPictureWidth, kPictureHeight);
   cairo_clip(cr);
   draw_background(cr, recipe.background, recipe.picture);
-  draw_car(cr, recipe, true);
+  draw_car(cr, recipe, true, false);
   cairo_restore(cr);
 }
 

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MeshGrille",
             with_front(
                 R"({"grille": [[-0.5, 0.3], [0.5, 0.3], [0.5, 0.44], [-0.5, 0.44]], "bars": "mesh", "count": 5, "barFill": "metal"})")},
-        Variant{"SpareWheel", with_side(R"({"spare": [0.15, 0.7, 0.5]})")},
+        Variant{"SpareWheel", with_side(R"({"spare": [2.2, 0.7, 0.5]})")},
         Variant{"Roundel", with_side(R"({"roundel": [2.2, 0.6, 0.22], "number": 27})")},
         Variant{
             "TailAmberWood",

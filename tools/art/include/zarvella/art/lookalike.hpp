@@ -6,13 +6,15 @@
 #include "zarvella/art/recipe.hpp"
 
 // How alike two car pictures are by the outline of the car alone: each car is drawn without its
-// scene, its outline cut to its own bounds and scaled to one length, and two outlines are
+// scene, its body with the windows cut out is scaled to one length, and two such masks are
 // compared by how much of them overlaps (the overlap over the union, 1 for the same outline).
 namespace zarvella::art {
 
 // Two different cars whose outlines overlap this much would be told apart only by colour and
-// detail. Chosen from the measure over the shipped pictures (see content/art/README.md).
-inline constexpr double kLookalikeLimit = 0.93;
+// detail. Chosen from the measure over the shipped pictures: the pictures drawn from a handful of
+// shared shapes had seven pairs at or above it (up to 1.000); one car's hardtop and fastback sit at
+// 0.934; the cars with outlines of their own top out just under it (see content/art/README.md).
+inline constexpr double kLookalikeLimit = 0.95;
 
 class Silhouette {
  public:
