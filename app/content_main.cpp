@@ -9,7 +9,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zarvella-content check [CONTENT_DIR]\n"
-    "       zarvella-content sheet OUT.png [CONTENT_DIR]\n";
+    "       zarvella-content sheet OUT.png [CONTENT_DIR]\n"
+    "       zarvella-content lookalikes OUT.png [CONTENT_DIR]\n"
+    "check: the layouts, the question bank and the car recipes, and that no two different cars\n"
+    "have nearly the same outline. sheet: every car picture, lookalikes marked. lookalikes: the\n"
+    "ten most alike pairs of outlines, drawn and listed.\n";
 
 int report(const std::vector<std::string>& faults) {
   for (const std::string& fault : faults) std::cerr << fault << "\n";
@@ -30,6 +34,14 @@ int main(int argc, char** argv) {
   if (command == "sheet" && (argc == 3 || argc == 4)) {
     std::string folder = argc == 4 ? argv[3] : ZARVELLA_CONTENT_DIR;
     int result = report(zarvella::drawContactSheet(folder, argv[2]));
+    if (result == 0) std::cout << "wrote " << argv[2] << "\n";
+    return result;
+  }
+  if (command == "lookalikes" && (argc == 3 || argc == 4)) {
+    std::string folder = argc == 4 ? argv[3] : ZARVELLA_CONTENT_DIR;
+    zarvella::LookalikeReport sheet = zarvella::drawLookalikeSheet(folder, argv[2], 10);
+    for (const std::string& line : sheet.lines) std::cout << line << "\n";
+    int result = report(sheet.faults);
     if (result == 0) std::cout << "wrote " << argv[2] << "\n";
     return result;
   }

@@ -29,7 +29,27 @@ sed -i 's/^  text1 text/  text1 textfield/' "$copy/content/layout/game.layout"
 expect_fault "an unknown kind" "content/layout/game.layout:27: field 'kind': unknown kind 'textfield'"
 
 fresh
-sed -i '0,/"style": "[a-z]*"/s//"style": "spaceship"/' "$copy/content/art/cars.json"
-expect_fault "an unknown body style" "style"
+sed -i '0,/"rim": "[a-z]*"/s//"rim": "spaceship"/' "$copy/content/art/cars/cars-001-040.json"
+expect_fault "an unknown rim" "cars-001-040.json: picture 1 (\"Volkswagen Beetle\"): field 'wheels.rim': 'spaceship' is not one of"
+
+fresh
+# Picture 67 drawn with the outline of picture 66: two different cars, one shape.
+awk '
+  /^\{/ { block = ""; inside = 1 }
+  inside { block = block $0 "\n" }
+  /^\}/ {
+    inside = 0
+    if (block ~ /"picture": 66,/) mgb = block
+    if (block ~ /"picture": 67,/) {
+      block = mgb
+      sub(/"picture": 66,/, "\"picture\": 67,", block)
+      sub(/"car": "MG MGB"/, "\"car\": \"Triumph Spitfire\"", block)
+    }
+    printf "%s", block
+    next
+  }
+  !inside { print }
+' "$content/art/cars/cars-041-080.json" >"$copy/content/art/cars/cars-041-080.json"
+expect_fault "two cars with one outline" 'picture 66 ("MG MGB") and picture 67 ("Triumph Spitfire") have nearly the same outline (1.000; different cars must stay under 0.950)'
 
 exit $status

@@ -4,8 +4,7 @@
 
 #include "zarvella/art/cli.hpp"
 
-int main(int argc, char** argv)
-{
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return zarvella::art::run_cli(args, std::cout, std::cerr);
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return zarvella::art::run_cli(args, std::cout, std::cerr);
 }

@@ -1,97 +1,82 @@
 #include "recipe_checks.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <limits>
 #include <sstream>
 
 namespace zarvella::art {
 
 namespace {
 
-std::string metres(double value)
-{
-    std::ostringstream text;
-    text.precision(2);
-    text << std::fixed << value << " m";
-    return text.str();
+std::string metres(double value) {
+  std::ostringstream text;
+  text.precision(2);
+  text << std::fixed << value << " m";
+  return text.str();
 }
 
-void check_overall_length(const recipe::Fields& r, const BodyShape& b)
-{
-    const double sum = b.frontOverhang + b.wheelbase + b.rearOverhang;
-    if (std::abs(sum - b.length) > 0.06) {
-        r.failAt("length", "is " + metres(b.length) + " but frontOverhang + wheelbase + rearOverhang add up to " +
-                             metres(sum));
+struct Span {
+  double low = std::numeric_limits<double>::max();
+  double high = std::numeric_limits<double>::lowest();
+  double top = 0.0;
+
+  void add(double x, double y) {
+    low = std::min(low, x);
+    high = std::max(high, x);
+    top = std::max(top, y);
+  }
+};
+
+// The side of the car as drawn: the body and every shape on it, bumpers, mudguards and spare
+// wheels included.
+Span side_span(const CarRecipe& recipe) {
+  Span span;
+  for (const Vertex& v : recipe.body) span.add(v.x, v.y);
+  for (const Feature& f : recipe.side) {
+    if (f.kind == FeatureKind::Spare) {
+      span.add(f.cx - f.radius, f.cy + f.radius);
+      span.add(f.cx + f.radius, f.cy);
     }
+    if (f.kind != FeatureKind::Shape) continue;
+    for (const Vertex& v : f.points) span.add(v.x, v.y);
+  }
+  return span;
 }
 
-void check_heights(const recipe::Fields& r, const BodyShape& b)
-{
-    const double top = b.height - 0.1;
-    if (b.bonnetHeight > top) r.failAt("bonnetHeight", "must be at least 0.10 m below height");
-    if (b.noseHeight > top) r.failAt("noseHeight", "must be at least 0.10 m below height");
-    if (b.tailHeight > top) r.failAt("tailHeight", "must be at least 0.10 m below height");
-    if (b.beltHeight > top) r.failAt("beltHeight", "must be at least 0.10 m below height");
-    if (b.beltHeight < b.bonnetHeight - 0.02) {
-        r.failAt("beltHeight", "must not be below bonnetHeight (the side windows would run into the bonnet)");
-    }
-    const double lowest = std::min({b.noseHeight, b.tailHeight, b.bonnetHeight});
-    if (b.groundClearance > lowest - 0.1) {
-        r.failAt("groundClearance", "must be at least 0.10 m below noseHeight, tailHeight and bonnetHeight");
-    }
-}
-
-void check_cabin_fits(const recipe::Fields& r, const BodyShape& b)
-{
-    const double cowl = b.length - b.bonnetLength;
-    const double rake = std::tan(b.windscreenSlope * std::numbers::pi / 180.0);
-    const double screen_top = cowl - (b.height - b.bonnetHeight) * rake;
-    if (b.roofLine == RoofLine::Open) {
-        if (cowl - b.bootLength < 0.5) {
-            r.failAt("bootLength", "leaves less than 0.5 m for the cockpit between boot and bonnet");
-        }
-        return;
-    }
-    // A rear window may lean forward (as on a Ford Anglia), so the roof can
-    // end a little behind the top of the boot.
-    const double rear_room = b.roofLine == RoofLine::Notchback ? std::max(0.1, b.bootLength - 0.4) : 0.0;
-    if (screen_top - b.roofLength < rear_room) {
-        r.failAt("roofLength", "the roof does not fit: bonnetLength, windscreen slope, roofLength" +
-                                 std::string(b.roofLine == RoofLine::Notchback ? " and bootLength" : "") +
-                                 " need " + metres(b.bonnetLength + (cowl - screen_top) + b.roofLength + rear_room) +
-                                 " but the car is " + metres(b.length) + " long");
-    }
-}
-
-void check_soft_top(const recipe::Fields& r, const BodyShape& b)
-{
-    const bool open = b.roofLine == RoofLine::Open;
-    if (b.softTop == SoftTop::Folded && !open) r.failAt("softTop", "'folded' needs roofLine 'open'");
-    if (b.softTop == SoftTop::Up && open) r.failAt("softTop", "'up' needs a closed roofLine (not 'open')");
-}
+constexpr double kTolerance = 0.05;
 
 }  // namespace
 
-void check_body(const recipe::Fields& body_fields, const BodyShape& body)
-{
-    check_overall_length(body_fields, body);
-    check_heights(body_fields, body);
-    check_cabin_fits(body_fields, body);
-    check_soft_top(body_fields, body);
+void check_wheels(const recipe::Fields& r, const Wheels& w, double length) {
+  const double front = w.rear + w.wheelbase;
+  if (front >= length) {
+    r.failAt("wheelbase", "puts the front axle at " + metres(front) +
+                              ", past the car's length of " + metres(length));
+  }
+  if (w.wheelbase < w.look.diameter * 1.02) {
+    r.failAt("diameter", "the wheels would touch: " + metres(w.look.diameter) +
+                             " wheels need a wheelbase longer than " + metres(w.wheelbase));
+  }
 }
 
-void check_recipe(const recipe::Fields& entry_fields, const CarRecipe& recipe)
-{
-    const double diameter = recipe.wheels.diameter;
-    if (diameter * 1.08 > recipe.body.wheelbase) {
-        entry_fields.failAt("wheels.diameter", "the wheels would touch: " + metres(diameter) +
-                                                 " wheels need a longer body.wheelbase than " +
-                                                 metres(recipe.body.wheelbase));
-    }
-    if (diameter > recipe.body.height * 0.85) {
-        entry_fields.failAt("wheels.diameter", "is taller than the body allows (at most 85% of body.height)");
-    }
+void check_proportions(const recipe::Fields& r, const CarRecipe& recipe) {
+  const Span span = side_span(recipe);
+  if (span.low > kTolerance || span.low < -kTolerance || span.high < recipe.length - kTolerance ||
+      span.high > recipe.length + kTolerance) {
+    r.failAt("size.length", "is " + metres(recipe.length) + " but the side outline runs from " +
+                                metres(span.low) + " to " + metres(span.high) +
+                                " (the tail is at 0, the nose at the length)");
+  }
+  if (span.top < recipe.height - kTolerance || span.top > recipe.height + kTolerance) {
+    r.failAt("size.height", "is " + metres(recipe.height) +
+                                " but the side outline's highest point is " + metres(span.top));
+  }
+  if (recipe.wheels.look.diameter > recipe.height * 0.9) {
+    r.failAt("wheels.diameter", "is taller than the car allows (at most 90% of size.height)");
+  }
+  if (recipe.wheels.track > recipe.width) {
+    r.failAt("wheels.track", "is wider than size.width (" + metres(recipe.width) + ")");
+  }
 }
 
 }  // namespace zarvella::art

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "zarvella/recipe/fields.hpp"
 #include "zarvella/art/recipe.hpp"
+#include "zarvella/recipe/fields.hpp"
 
-// Checks that tie several fields together (the parts must fit inside the
-// car); each failure names the field a publisher should change.
+// Checks that tie several fields together, so a picture keeps the car's real proportions; each
+// failure names the field a publisher should change.
 namespace zarvella::art {
 
-void check_body(const recipe::Fields& body_fields, const BodyShape& body);
-void check_recipe(const recipe::Fields& entry_fields, const CarRecipe& recipe);
+void check_wheels(const recipe::Fields& wheel_fields, const Wheels& wheels, double length);
+void check_proportions(const recipe::Fields& car_fields, const CarRecipe& recipe);
 
 }  // namespace zarvella::art

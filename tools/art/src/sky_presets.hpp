@@ -5,8 +5,8 @@
 namespace zarvella::art {
 
 struct SkyColours {
-    Colour top;
-    Colour bottom;
+  Colour top;
+  Colour bottom;
 };
 
 SkyColours sky_preset(Sky sky);

@@ -9,8 +9,8 @@
 namespace zarvella::art {
 
 class BankError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // The correctName of every question row, indexed by the row's number
