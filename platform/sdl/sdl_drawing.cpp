@@ -78,8 +78,8 @@ SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
 size_t SdlPlatform::frameSignature(const StageView& stage) {
   size_t seed = 0;
   stage.forEachShown([&seed](const DrawnElement& shown) { signatureOf(shown, seed); });
-  mix(seed, banner_ ? size_t(*banner_) + 1 : 0);
-  mix(seed, size_t(interstitial_) * 2 + size_t(leaderboardsShown_));
+  mix(seed, ads_.banner() ? size_t(*ads_.banner()) + 1 : 0);
+  mix(seed, size_t(ads_.interstitialShown()) * 2 + size_t(leaderboardsShown_));
   return seed;
 }
 

@@ -35,7 +35,8 @@ uint64_t randomSeed() {
 
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)),
-      shared_(options_.contentFolder, options_.dataFolder, randomSeed()) {
+      shared_(options_.contentFolder, options_.dataFolder, randomSeed()),
+      ads_(shared_.timers, *this) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A 2D stage that redraws only when it changes is cheapest on SDL's own software renderer:
   // measured under Xvfb, a quarter of the CPU per animated frame and half the memory of the
@@ -72,7 +73,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
   sound_ = std::make_unique<SdlSound>(options_.assetsFolder, shared_.timers,
                                       static_cast<DebugLog&>(*this));
   platform_ = std::make_unique<Platform>(
-      shared_.platformWith(*this, *sound_, *this, *this, *this, *this, *this));
+      shared_.platformWith(*this, *sound_, *this, *this, ads_, *this, *this));
   if (!shared_.leaderboards.notice().empty()) line(shared_.leaderboards.notice());
   shared_.stores.setReporter([this](const std::string& text) { line(text); });
 }
@@ -94,6 +95,7 @@ SdlPlatform::~SdlPlatform() {
 
 int SdlPlatform::run(FrameClient& game) {
   game_ = &game;
+  ads_.setClient(&game);
   shared_.loop.setClient(&game);
   started_ = SDL_GetTicks64();
   shared_.loop.setNow(int64_t(started_) * 1000);
@@ -126,7 +128,7 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
       running_ = false;
       return;
     case SDL_MOUSEMOTION:
-      if (!interstitial_ && !leaderboardsShown_) {
+      if (!ads_.interstitialShown() && !leaderboardsShown_) {
         SDL_FPoint at = toStage(event.motion.x, event.motion.y);
         game.pointerMoved(at.x, at.y);
       }
@@ -174,7 +176,7 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
 
 void SdlPlatform::pressKey(Key key, FrameClient& game) {
   // The sample advert and the leaderboards take the playing keys, as the real ones would.
-  if ((interstitial_ || leaderboardsShown_) && key != Key::Back) return;
+  if ((ads_.interstitialShown() || leaderboardsShown_) && key != Key::Back) return;
   if (game.keyPressed(key) || key != Key::Back) return;
   // Nothing took the back key: like a phone's, it sends the app to the background.
   SDL_MinimizeWindow(window_);

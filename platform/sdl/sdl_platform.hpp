@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sample_ads.hpp"
 #include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/shared_facilities.hpp"
@@ -24,7 +25,7 @@ namespace zarvella {
 // about its shape and keeps its own in any other (fitStage); the mouse is the finger, the keys
 // and a game controller play as the engine's key play says, Escape is the back key, minimising
 // the window sends the app to the background.
-class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
+class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, DebugLog {
  public:
   explicit SdlPlatform(SdlOptions options);
   ~SdlPlatform();
@@ -44,14 +45,6 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   bool gamesSupported() override { return true; }
   // AddressOpener
   void open(std::string_view address, std::string_view window) override;
-  // AdClient
-  bool supported() override { return true; }
-  void initialise(std::string_view unit) override;
-  void selectUnit(std::string_view unit) override { unit_ = unit; }
-  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
-                                        VerticalAlign v) override;
-  std::optional<std::string> removeBanner() override;
-  void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
   // GamesClient
   void create() override {}
   void signIn() override;
@@ -80,7 +73,6 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour);
   SDL_Texture* picture(const std::string& art, int number);
   TTF_Font* font(int size, bool bold);
-  void deliverAdEvent(AdEvent event, double afterMs);
   bool overlayTakesTap(int x, int y);
 
   SdlOptions options_;
@@ -130,11 +122,7 @@ class SdlPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   std::map<TextKey, SDL_Texture*> texts_;
 
   // The simulated services' faces.
-  std::string unit_;
-  std::optional<BannerSize> banner_;
-  HorizontalAlign bannerH_ = HorizontalAlign::Left;
-  VerticalAlign bannerV_ = VerticalAlign::Top;
-  bool interstitial_ = false;
+  SampleAds ads_;
   bool leaderboardsShown_ = false;
 };
 

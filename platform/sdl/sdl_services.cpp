@@ -10,9 +10,6 @@ namespace zarvella {
 
 namespace {
 
-constexpr double kBannerAnswerMs = 100;
-constexpr double kInterstitialShownMs = 500;
-
 SDL_Point bannerPixels(BannerSize size) {
   switch (size) {
     case BannerSize::MediumRectangle:
@@ -52,39 +49,8 @@ std::string dateOf(int64_t ms) {
 
 }  // namespace
 
-void SdlPlatform::initialise(std::string_view unit) {
-  unit_ = unit;
-}
-
-void SdlPlatform::deliverAdEvent(AdEvent event, double afterMs) {
-  shared_.timers.start(afterMs, [this, event] {
-    if (event == AdEvent::ScreenPresented) interstitial_ = true;
-    line("ad event " + std::string(adEventName(event)));
-    if (game_) game_->adEventArrived(event);
-  });
-}
-
-std::optional<std::string> SdlPlatform::showBanner(BannerSize size, HorizontalAlign h,
-                                                   VerticalAlign v) {
-  // One banner at a time: a new request replaces the one shown once the network answers.
-  banner_ = size;
-  bannerH_ = h;
-  bannerV_ = v;
-  deliverAdEvent(AdEvent::Received, kBannerAnswerMs);
-  return std::nullopt;
-}
-
-std::optional<std::string> SdlPlatform::removeBanner() {
-  banner_.reset();
-  return std::nullopt;
-}
-
-void SdlPlatform::loadInterstitial(std::string_view, bool) {
-  deliverAdEvent(AdEvent::ScreenPresented, kInterstitialShownMs);
-}
-
 bool SdlPlatform::overlayTakesTap(int x, int y) {
-  if (interstitial_) {
+  if (ads_.interstitialShown()) {
     // The tap in the renderer's pixels, where the close button is drawn.
     int width = 1;
     int height = 1;
@@ -94,10 +60,7 @@ bool SdlPlatform::overlayTakesTap(int x, int y) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_Point at{x * outW / std::max(width, 1), y * outH / std::max(height, 1)};
     SDL_Rect close = closeButton(stageRect());
-    if (SDL_PointInRect(&at, &close)) {
-      interstitial_ = false;
-      deliverAdEvent(AdEvent::ScreenDismissed, 0);
-    }
+    if (SDL_PointInRect(&at, &close)) ads_.closeInterstitial();
     return true;
   }
   if (leaderboardsShown_) {
@@ -114,21 +77,18 @@ void SdlPlatform::drawOverlays() {
   int height = stage.h;
   const SDL_Color white{255, 255, 255, 255};
   double scale = dotsPerInch() / 160;
-  if (banner_) {
-    SDL_Point size = bannerPixels(*banner_);
+  if (const std::optional<BannerSize>& banner = ads_.banner()) {
+    SDL_Point size = bannerPixels(*banner);
     int w = std::min(width, int(size.x * scale));
     int h = std::min(height, int(size.y * scale));
-    SDL_Rect box{stage.x + (bannerH_ == HorizontalAlign::Left ? 0 : (width - w) / 2),
-                 stage.y + (bannerV_ == VerticalAlign::Top ? 0 : height - h), w, h};
+    SDL_Rect box{stage.x + (ads_.bannerH() == HorizontalAlign::Left ? 0 : (width - w) / 2),
+                 stage.y + (ads_.bannerV() == VerticalAlign::Top ? 0 : height - h), w, h};
     fill(renderer_, box, {246, 246, 240, 250});
     frame(renderer_, box, {230, 130, 20, 255});
-    std::string sizeText = *banner_ == BannerSize::Phone
-                               ? "phone banner"
-                               : std::to_string(size.x) + "x" + std::to_string(size.y);
-    drawLabel("SAMPLE ADVERT · " + sizeText + "\n" + unit_, box,
-              std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
+    drawLabel("SAMPLE ADVERT · " + std::string(sampleBannerSizeText(*banner)) + "\n" + ads_.unit(),
+              box, std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
   }
-  if (interstitial_) {
+  if (ads_.interstitialShown()) {
     fill(renderer_, stage, {20, 24, 40, 245});
     SDL_Rect card{stage.x + width / 10, stage.y + height / 5, width * 8 / 10, height * 3 / 5};
     fill(renderer_, card, {250, 236, 200, 255});

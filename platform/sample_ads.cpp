@@ -1,0 +1,56 @@
+#include "platform/sample_ads.hpp"
+
+namespace zarvella {
+
+namespace {
+
+constexpr double kBannerAnswerMs = 100;
+constexpr double kInterstitialShownMs = 500;
+
+}  // namespace
+
+void SampleAds::deliver(AdEvent event, double afterMs) {
+  timers_.start(afterMs, [this, event] {
+    if (event == AdEvent::ScreenPresented) interstitial_ = true;
+    log_.line("ad event " + std::string(adEventName(event)));
+    if (game_) game_->adEventArrived(event);
+  });
+}
+
+std::optional<std::string> SampleAds::showBanner(BannerSize size, HorizontalAlign h,
+                                                 VerticalAlign v) {
+  // One banner at a time: a new request replaces the one shown once the network answers.
+  banner_ = size;
+  bannerH_ = h;
+  bannerV_ = v;
+  deliver(AdEvent::Received, kBannerAnswerMs);
+  return std::nullopt;
+}
+
+std::optional<std::string> SampleAds::removeBanner() {
+  banner_.reset();
+  return std::nullopt;
+}
+
+void SampleAds::loadInterstitial(std::string_view, bool) {
+  deliver(AdEvent::ScreenPresented, kInterstitialShownMs);
+}
+
+void SampleAds::closeInterstitial() {
+  interstitial_ = false;
+  deliver(AdEvent::ScreenDismissed, 0);
+}
+
+std::string_view sampleBannerSizeText(BannerSize size) {
+  switch (size) {
+    case BannerSize::Phone:
+      return "phone banner";
+    case BannerSize::Leaderboard:
+      return "728x90";
+    case BannerSize::MediumRectangle:
+      return "300x250";
+  }
+  return "";
+}
+
+}  // namespace zarvella
