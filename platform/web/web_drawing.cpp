@@ -111,7 +111,12 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   Box stage = stageArea(fit, size);
   if (banner_) {
     Box box = bannerBox(*banner_);
-    box.w = std::min(box.w, stage.w);
+    // A banner wider than the stage (a desktop browser's 728x90 beside a kept-shape stage) is
+    // shown smaller in its own proportions, so that it stays in the stage's banner strip.
+    if (box.w > stage.w) {
+      box.h = box.h * stage.w / box.w;
+      box.w = stage.w;
+    }
     box.h = std::min(box.h, stage.h);
     box.x = stage.x + (bannerH_ == HorizontalAlign::Left ? 0 : (stage.w - box.w) / 2);
     box.y = stage.y + (bannerV_ == VerticalAlign::Top ? 0 : stage.h - box.h);

@@ -22,8 +22,8 @@ function check(what, ok) {
   if (!ok) failures += 1;
 }
 
-async function shot(page, name) {
-  await page.waitForTimeout(150);
+async function shot(page, name, settleMs = 150) {
+  await page.waitForTimeout(settleMs);
   await page.screenshot({ path: path.join(shots, 'web-' + name + '.png') });
 }
 
@@ -32,6 +32,18 @@ async function question(page) {
   const entry = questions[car.picture - 1];
   const names = (await h.drawn(page)).filter((e) => e.text !== undefined).map((e) => e.text);
   return { car: car.picture, entry, names: [entry.wrongName1, entry.wrongName2, entry.wrongName3, entry.correctName].filter((n) => names.includes(n)) };
+}
+
+// Waits until a drawn element stops moving (a board sliding into place).
+async function settled(page, test) {
+  let last = '';
+  for (let i = 0; i < 50; ++i) {
+    const found = (await h.drawn(page)).find(test);
+    const here = found ? Math.round(found.x) + ',' + Math.round(found.y) : '';
+    if (here && here === last) return;
+    last = here;
+    await page.waitForTimeout(100);
+  }
 }
 
 // Every text laid out to fit, as drawn in the last frame: one line, no wider than its box.
@@ -105,7 +117,7 @@ async function main() {
     check('the intro question shows its four names', intro.names.length === 4);
     await h.touch(page, await h.waitFor(page, 'a wrong name', h.text(intro.entry.wrongName1)));
     await h.waitFor(page, 'the wrong mark', (e) => e.art === 'mark_wrong' && e.ready);
-    await shot(page, 'wrong-answer');
+    await shot(page, 'wrong-answer', 0);  // the mark flashes for half a second, a quarter at this speed
     check('a wrong answer leaves the level open: no result panel', !(await h.drawn(page)).some(h.art('result_panel')));
     await h.touch(page, await h.waitFor(page, 'the right name', h.text(intro.entry.correctName)));
     await h.waitFor(page, 'the result panel', h.art('result_panel'));
@@ -147,6 +159,7 @@ async function main() {
     check('a touched sticker peels off (' + stickersBefore + ' -> ' + stickersAfter + ')', stickersAfter === stickersBefore - 1);
     await h.touch(page, await h.waitFor(page, 'the hint button', h.art('hint_button')));
     await h.waitFor(page, 'the hint', h.text(level1.entry.hint), 5000);
+    await settled(page, h.text(level1.entry.hint));
     await shot(page, 'sticker-and-hint');
     check('the hint shows the question\'s hint', true);
 
