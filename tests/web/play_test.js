@@ -117,7 +117,9 @@ async function main() {
     check('the intro question shows its four names', intro.names.length === 4);
     await h.touch(page, await h.waitFor(page, 'a wrong name', h.text(intro.entry.wrongName1)));
     await h.waitFor(page, 'the wrong mark', (e) => e.art === 'mark_wrong' && e.ready);
-    await shot(page, 'wrong-answer', 0);  // the mark flashes for half a second, a quarter at this speed
+    // The mark flashes for half a second (an eighth of one at this speed) and leaves the picture
+    // clear; the shot shows the bonus the wrong name cost.
+    await shot(page, 'wrong-answer');
     check('a wrong answer leaves the level open: no result panel', !(await h.drawn(page)).some(h.art('result_panel')));
     await h.touch(page, await h.waitFor(page, 'the right name', h.text(intro.entry.correctName)));
     await h.waitFor(page, 'the result panel', h.art('result_panel'));
