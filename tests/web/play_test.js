@@ -125,6 +125,7 @@ async function main() {
     await h.waitFor(page, 'the result panel', h.art('result_panel'));
     const next = await h.waitFor(page, 'the next button', h.art('next_button'));
     await shot(page, 'result-panel');
+    await fittedTextsHold(page, 'the result panel');
     check('the result panel counts 300 points (400 less a wrong answer)', (await h.drawn(page)).some(h.text('300')));
     await h.touch(page, next);
     await h.waitGone(page, 'the result panel', h.art('result_panel'));
