@@ -337,6 +337,15 @@ async function landscape(server, shots) {
     await page.keyboard.press('h');
     await h.waitFor(page, 'the hint after H', h.text(next.entry.hint), 5000);
     check('H takes the hint', true);
+    // The leaderboards stand over the stage's area only, and a click closes them.
+    const trophy = await h.waitFor(page, 'the leaderboards button', h.art('leaderboard_button'));
+    await page.mouse.click(trophy.x + trophy.w / 2, trophy.y + trophy.h / 2);
+    const boards = await h.waitFor(page, 'the leaderboards', (e) => e.overlay === 'leaderboards');
+    check('the leaderboards\' card stands inside the stage',
+          boards.card.x >= stage.x && boards.card.x + boards.card.w <= stage.x + stage.w + 0.5);
+    await shot(page, 'landscape-leaderboards');
+    await page.mouse.click(640, 360);
+    await h.waitGone(page, 'the leaderboards', (e) => e.overlay === 'leaderboards');
     const seen = await page.evaluate(() => ({ keys: window.keysSeen.filter((k) => k.key !== 'Shift'), scrolled: window.scrollY,
                                               focus: document.activeElement.tagName }));
     check('the game\'s keys (' + seen.keys.map((k) => k.key).join(' ') + ') neither scroll the page nor move its focus',
