@@ -7,15 +7,22 @@
 // and the page's services. Strings go as pointer and length.
 extern "C" {
 void zw_log(const char* text, size_t length);
-void zw_beginFrame(double stageWidth, double stageHeight);
+// The stage stands on the page at (offsetX + x * scaleX, offsetY + y * scaleY), in CSS pixels;
+// a stage that keeps its shape has the backdrop around it.
+void zw_beginFrame(double stageWidth, double stageHeight, double scaleX, double scaleY,
+                   double offsetX, double offsetY, int keptShape);
 void zw_drawPicture(const char* art, size_t artLength, int picture, double x, double y, double w,
                     double h, double alpha);
+// The width of one line of text at a font size, in the page's DejaVu web font.
+double zw_measureText(const char* text, size_t length, double fontSize, int bold);
+// A text wrapped within its box, or with oneLine drawn on one line at the size given.
 void zw_drawText(const char* text, size_t length, double x, double y, double w, double h,
                  double alpha, double fontSize, int bold, const char* colour, size_t colourLength,
-                 int align);
+                 int align, int oneLine);
 void zw_drawBanner(int width, int height, int left, int top, const char* label, size_t length);
+// The banner and the cards in CSS pixels; a card covers the stage's area (areaX to areaH).
 void zw_drawCard(int shade, const char* text, size_t length, int closeX, int closeY, int closeW,
-                 int closeH);
+                 int closeH, double areaX, double areaY, double areaW, double areaH);
 void zw_endFrame();
 int zw_picturesArrived();
 void zw_forgetPictures();

@@ -4,25 +4,48 @@
 
 namespace zarvella {
 
-// The keys the page reports, in one place: the phone's back gesture or button (through the
-// page's history) and Escape are the back key; every other key is just a key.
-enum class PageKey { Back = 1, Other = 0 };
-
-inline Key keyFromPage(int code) {
-  return code == int(PageKey::Back) ? Key::Back : Key::Other;
-}
-
-struct StagePoint {
-  double x;
-  double y;
+// The keys the page reports, by these numbers. The page's keydown handler (site/page.js, its
+// table of keys) turns the browser's keys into them, as the desktop maps its own: 1 to 4 the
+// answers, H the hint, Enter and Space press, Tab and the arrows move the focus (Shift+Tab and
+// left and up back). Escape and the phone's back gesture or button (through the page's history)
+// are the back key; every other key is just a key.
+enum class PageKey {
+  Other = 0,
+  Back = 1,
+  Answer1 = 2,
+  Answer2 = 3,
+  Answer3 = 4,
+  Answer4 = 5,
+  Hint = 6,
+  Press = 7,
+  FocusNext = 8,
+  FocusPrevious = 9,
 };
 
-// The canvas fills the page and the laid-out stage is stretched over it in both directions, so a
-// point of the page is a point of the stage by the two ratios.
-inline StagePoint pageToStage(double x, double y, double pageWidth, double pageHeight,
-                              StageSize stage) {
-  return {x * stage.width / (pageWidth > 0 ? pageWidth : 1),
-          y * stage.height / (pageHeight > 0 ? pageHeight : 1)};
+inline Key keyFromPage(int code) {
+  switch (PageKey(code)) {
+    case PageKey::Back:
+      return Key::Back;
+    case PageKey::Answer1:
+      return Key::Answer1;
+    case PageKey::Answer2:
+      return Key::Answer2;
+    case PageKey::Answer3:
+      return Key::Answer3;
+    case PageKey::Answer4:
+      return Key::Answer4;
+    case PageKey::Hint:
+      return Key::Hint;
+    case PageKey::Press:
+      return Key::Press;
+    case PageKey::FocusNext:
+      return Key::FocusNext;
+    case PageKey::FocusPrevious:
+      return Key::FocusPrevious;
+    case PageKey::Other:
+      break;
+  }
+  return Key::Other;
 }
 
 }  // namespace zarvella

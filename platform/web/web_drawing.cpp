@@ -35,8 +35,14 @@ Box bannerBox(BannerSize size) {
   return {0, 0, 320, 50};
 }
 
-Box closeButton(double pageWidth) {
-  return {int(pageWidth) - 112, 14, 98, 44};
+// The part of the page the stage covers, in CSS pixels.
+Box stageArea(const StageFit& fit, StageSize stage) {
+  return {int(fit.offsetX + 0.5), int(fit.offsetY + 0.5), int(stage.width * fit.scaleX + 0.5),
+          int(stage.height * fit.scaleY + 0.5)};
+}
+
+Box closeButton(const Box& stage) {
+  return {stage.x + stage.w - 112, stage.y + 14, 98, 44};
 }
 
 int alignOf(const std::string& align) {
@@ -72,32 +78,48 @@ void WebPlatform::draw(const StageView& stage) {
   mustDraw_ = false;
   lastSignature_ = signature;
   StageSize size = stage.stageSize();
-  zw_beginFrame(size.width, size.height);
-  stage.forEachShown([](const DrawnElement& shown) {
-    if (!shown.isText) {
-      zw_drawPicture(shown.art.data(), shown.art.size(), shown.picture, shown.x, shown.y,
-                     shown.width, shown.height, shown.alpha);
-    } else if (!shown.text.empty() && shown.width > 0) {
-      const TextStyle& style = *shown.style;
-      zw_drawText(shown.text.data(), shown.text.size(), shown.x, shown.y, shown.width, shown.height,
-                  shown.alpha, style.fontSize, style.bold ? 1 : 0, style.color.data(),
-                  style.color.size(), alignOf(style.align));
-    }
-  });
-  drawOverlays();
+  StageFit fit = currentFit();
+  zw_beginFrame(size.width, size.height, fit.scaleX, fit.scaleY, fit.offsetX, fit.offsetY,
+                fit.keptShape ? 1 : 0);
+  LineMeasure measure = [](std::string_view text, double fontSize, bool bold) {
+    return zw_measureText(text.data(), text.size(), fontSize, bold ? 1 : 0);
+  };
+  stage.forEachShown([&](const DrawnElement& shown) { drawShown(shown, measure); });
+  drawOverlays(fit, size);
   zw_endFrame();
   if (++framesDrawn_ == 1) line("first frame drawn");
 }
 
-void WebPlatform::drawOverlays() {
-  double width = zw_cssWidth();
-  double height = zw_cssHeight();
+void WebPlatform::drawShown(const DrawnElement& shown, const LineMeasure& measure) {
+  if (!shown.isText) {
+    zw_drawPicture(shown.art.data(), shown.art.size(), shown.picture, shown.x, shown.y, shown.width,
+                   shown.height, shown.alpha);
+    return;
+  }
+  if (shown.text.empty() || shown.width <= 0) return;
+  const TextStyle& style = *shown.style;
+  // A fitted text stands on one line, shrunk only as far as its box needs.
+  double size = style.fit ? fittedFontSize(shown.text, style, shown.width, shown.height, measure)
+                          : style.fontSize;
+  zw_drawText(shown.text.data(), shown.text.size(), shown.x, shown.y, shown.width, shown.height,
+              shown.alpha, size, style.bold ? 1 : 0, style.color.data(), style.color.size(),
+              alignOf(style.align), style.fit ? 1 : 0);
+}
+
+// The sample adverts and the leaderboards stand inside the stage's area, as on the desktop.
+void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
+  Box stage = stageArea(fit, size);
   if (banner_) {
     Box box = bannerBox(*banner_);
-    box.w = std::min(box.w, int(width));
-    box.h = std::min(box.h, int(height));
-    box.x = bannerH_ == HorizontalAlign::Left ? 0 : (int(width) - box.w) / 2;
-    box.y = bannerV_ == VerticalAlign::Top ? 0 : int(height) - box.h;
+    // A banner wider than the stage (a desktop browser's 728x90 beside a kept-shape stage) is
+    // shown smaller in its own proportions, so that it stays in the stage's banner strip.
+    if (box.w > stage.w) {
+      box.h = box.h * stage.w / box.w;
+      box.w = stage.w;
+    }
+    box.h = std::min(box.h, stage.h);
+    box.x = stage.x + (bannerH_ == HorizontalAlign::Left ? 0 : (stage.w - box.w) / 2);
+    box.y = stage.y + (bannerV_ == VerticalAlign::Top ? 0 : stage.h - box.h);
     std::string size = *banner_ == BannerSize::Phone         ? "phone banner"
                        : *banner_ == BannerSize::Leaderboard ? "728x90"
                                                              : "300x250";
@@ -106,21 +128,23 @@ void WebPlatform::drawOverlays() {
   }
   if (interstitial_) {
     std::string text = "SAMPLE INTERSTITIAL ADVERT\n\nThe game goes on when you close it.";
-    Box close = closeButton(width);
-    zw_drawCard(0, text.data(), text.size(), close.x, close.y, close.w, close.h);
+    Box close = closeButton(stage);
+    zw_drawCard(0, text.data(), text.size(), close.x, close.y, close.w, close.h, stage.x, stage.y,
+                stage.w, stage.h);
   }
   if (leaderboardsShown_) {
     std::string text = "LEADERBOARDS\n\n";
     for (const auto& [name, best] : bests_) text += name + "\n" + formatNumber(best) + "\n\n";
     if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";
-    zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0);
+    zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0, stage.x, stage.y, stage.w, stage.h);
   }
 }
 
 bool WebPlatform::overlayTakesTap(double x, double y) {
   if (interstitial_) {
-    if (closeButton(zw_cssWidth()).contains(x, y)) {
+    Box stage = stageArea(currentFit(), game_->stage().stageSize());
+    if (closeButton(stage).contains(x, y)) {
       interstitial_ = false;
       mustDraw_ = true;
       deliverAdEvent(AdEvent::ScreenDismissed, 0);

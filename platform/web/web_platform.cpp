@@ -38,7 +38,7 @@ void WebPlatform::pointer(bool tap, double x, double y) {
   if (!running_ || !game_) return;
   if (tap && overlayTakesTap(x, y)) return;
   if (interstitial_ || leaderboardsShown_) return;
-  StagePoint at = pageToStage(x, y, zw_cssWidth(), zw_cssHeight(), game_->stage().stageSize());
+  StagePoint at = windowToStage(currentFit(), x, y);
   // A finger arrives where it taps: the pointer comes over the control first, as a mouse's would.
   game_->pointerMoved(at.x, at.y);
   if (tap) game_->tapped(at.x, at.y);
@@ -46,7 +46,17 @@ void WebPlatform::pointer(bool tap, double x, double y) {
 
 bool WebPlatform::key(int code) {
   if (!running_ || !game_) return false;
-  return game_->keyPressed(keyFromPage(code));
+  Key key = keyFromPage(code);
+  // The sample advert and the leaderboards take the playing keys, as the real ones would.
+  if ((interstitial_ || leaderboardsShown_) && key != Key::Back) return true;
+  return game_->keyPressed(key);
+}
+
+// The stage fills the page while the page's shape is close to the stage's (a phone held
+// upright); otherwise it keeps its own shape, centred, with the backdrop around it.
+StageFit WebPlatform::currentFit() const {
+  StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
+  return fitStage(zw_cssWidth(), zw_cssHeight(), stage.width, stage.height);
 }
 
 void WebPlatform::visibility(bool visible) {

@@ -9,6 +9,8 @@
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/seeded_random.hpp"
+#include "platform/stage_fit.hpp"
+#include "platform/text_fit.hpp"
 #include "platform/timer_queue.hpp"
 #include "platform/tween_engine.hpp"
 #include "platform/web/web_sound.hpp"
@@ -18,8 +20,9 @@
 namespace zarvella {
 
 // The browser platform: one canvas that fills the page, drawn at the display's refresh rate by
-// the page's animation frames. Touch, pen and mouse are the pointer; the back gesture and Escape
-// the back key; the page hidden and shown the background and foreground.
+// the page's animation frames; the stage stands on it as the desktop window shows it. Touch, pen
+// and mouse are the pointer; the back gesture and Escape the back key; the page hidden and shown
+// the background and foreground.
 class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
  public:
   explicit WebPlatform(uint64_t seed);
@@ -68,7 +71,9 @@ class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
 
   void setNow(double nowMs);
   void draw(const StageView& stage);
-  void drawOverlays();
+  void drawShown(const DrawnElement& shown, const LineMeasure& measure);
+  void drawOverlays(const StageFit& fit, StageSize stage);
+  StageFit currentFit() const;
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
   void deliverAdEvent(AdEvent event, double afterMs);

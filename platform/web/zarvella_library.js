@@ -2,19 +2,26 @@
 // object (site/page.js), which owns the canvas, Web Audio, IndexedDB and the page's services.
 mergeInto(LibraryManager.library, {
   zw_log: function (text, length) { Module.page.log(UTF8ToString(text, length)); },
-  zw_beginFrame: function (w, h) { Module.page.beginFrame(w, h); },
+  zw_beginFrame: function (w, h, scaleX, scaleY, offsetX, offsetY, keptShape) {
+    Module.page.beginFrame(w, h, scaleX, scaleY, offsetX, offsetY, keptShape !== 0);
+  },
+  zw_measureText: function (text, length, size, bold) {
+    return Module.page.measureText(UTF8ToString(text, length), size, bold !== 0);
+  },
   zw_drawPicture: function (art, artLength, picture, x, y, w, h, alpha) {
     Module.page.drawPicture(UTF8ToString(art, artLength), picture, x, y, w, h, alpha);
   },
-  zw_drawText: function (text, length, x, y, w, h, alpha, size, bold, colour, colourLength, align) {
+  zw_drawText: function (text, length, x, y, w, h, alpha, size, bold, colour, colourLength, align,
+                        oneLine) {
     Module.page.drawText(UTF8ToString(text, length), x, y, w, h, alpha, size, bold,
-                         UTF8ToString(colour, colourLength), align);
+                         UTF8ToString(colour, colourLength), align, oneLine !== 0);
   },
   zw_drawBanner: function (w, h, x, y, label, length) {
     Module.page.drawBanner(w, h, x, y, UTF8ToString(label, length));
   },
-  zw_drawCard: function (shade, text, length, cx, cy, cw, ch) {
-    Module.page.drawCard(shade, UTF8ToString(text, length), cx, cy, cw, ch);
+  zw_drawCard: function (shade, text, length, cx, cy, cw, ch, ax, ay, aw, ah) {
+    Module.page.drawCard(shade, UTF8ToString(text, length), cx, cy, cw, ch,
+                         { x: ax, y: ay, w: aw, h: ah });
   },
   zw_endFrame: function () { Module.page.endFrame(); },
   zw_picturesArrived: function () { return Module.page.picturesArrived() ? 1 : 0; },

@@ -17,7 +17,9 @@ var Module = (function () {
   // stage, so a third pixel per CSS pixel sharpens only the texts, and at a phone's DPR 3 it
   // would cost 12 MB per copy of the canvas (the page, its snapshot and the compositor's).
   const MOST_PIXELS_PER_CSS_PIXEL = 2;
-  let dpr = 1, cssW = 1, cssH = 1, sx = 1, sy = 1, stageW = 1, stageH = 1;
+  let dpr = 1, cssW = 1, cssH = 1, stageW = 1, stageH = 1;
+  // Where the stage stands on the page, in CSS pixels (the game's fit of the stage).
+  let fitted = { scaleX: 1, scaleY: 1, offsetX: 0, offsetY: 0, keptShape: false };
   let game = 0, running = true, frameNo = 0, firstFrameAt = 0;
   const queue = [];
   const endedSounds = [];
@@ -71,8 +73,20 @@ var Module = (function () {
     }
   }
 
-  // ---- texts: DejaVu as a web font, wrapped within the field ----
+  // ---- texts: DejaVu as a web font, wrapped within the field or fitted on one line ----
   const wrapped = new Map();
+  // The game fits a text by measuring it at several sizes, every frame it draws it.
+  const measured = new Map();
+  function widthOf(text, size, bold) {
+    const key = (bold ? 'b' : 'r') + size + '\u0000' + text;
+    let width = measured.get(key);
+    if (width !== undefined) return width;
+    ctx.font = fontOf(size, bold);
+    width = ctx.measureText(text).width;
+    if (measured.size > 2000) measured.clear();
+    measured.set(key, width);
+    return width;
+  }
   function fontOf(size, bold) { return (bold ? 'bold ' : '') + size + 'px ZarvellaSans'; }
   function linesOf(text, size, bold, width) {
     const key = text + '\u0000' + size + (bold ? 'b' : '') + width;
@@ -99,7 +113,14 @@ var Module = (function () {
   }
 
   function toCss(x, y, w, h) {
-    return { x: x * cssW / stageW, y: y * cssH / stageH, w: w * cssW / stageW, h: h * cssH / stageH };
+    const f = fitted;
+    return { x: f.offsetX + x * f.scaleX, y: f.offsetY + y * f.scaleY, w: w * f.scaleX, h: h * f.scaleY };
+  }
+  function stageArea() { return toCss(0, 0, stageW, stageH); }
+  // Stage units to the canvas's pixels.
+  function stageTransform() {
+    const f = fitted;
+    ctx.setTransform(dpr * f.scaleX, 0, 0, dpr * f.scaleY, dpr * f.offsetX, dpr * f.offsetY);
   }
 
   function cardText(text, box, size, colour) {
@@ -291,16 +312,29 @@ var Module = (function () {
     },
     cssWidth() { return cssW; },
     cssHeight() { return cssH; },
-    beginFrame(w, h) {
+    measureText(text, size, bold) { return widthOf(text, size, bold); },
+    // The backdrop fills the page (the desktop's plain dark one); a stage that keeps its shape
+    // is drawn clipped to its area, so that nothing laid out past its edges shows on the backdrop.
+    beginFrame(w, h, scaleX, scaleY, offsetX, offsetY, keptShape) {
       stageW = w; stageH = h;
+      fitted = { scaleX, scaleY, offsetX, offsetY, keptShape };
       ++frameNo;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#080e20';
       ctx.fillRect(0, 0, canvas.width, canvas.height);
-      sx = canvas.width / w; sy = canvas.height / h;
-      ctx.setTransform(sx, 0, 0, sy, 0, 0);
-      if (recording) drawn.length = 0;
+      ctx.save();
+      if (keptShape) {
+        const area = stageArea();
+        ctx.beginPath();
+        ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
+        ctx.clip();
+      }
+      stageTransform();
+      if (recording) {
+        drawn.length = 0;
+        probe.stage = Object.assign({ keptShape, stageWidth: w, stageHeight: h }, stageArea());
+      }
     },
     drawPicture(art, number, x, y, w, h, alpha) {
       const name = art + '-' + String(number).padStart(3, '0');
@@ -312,9 +346,17 @@ var Module = (function () {
       ctx.globalAlpha = alpha;
       ctx.drawImage(entry.bitmap, x, y, w, h);
     },
-    drawText(text, x, y, w, h, alpha, size, bold, colour, align) {
-      if (recording) drawn.push(Object.assign({ text, alpha }, toCss(x, y, w, h)));
-      const lines = linesOf(text, size, bold, w);
+    drawText(text, x, y, w, h, alpha, size, bold, colour, align, oneLine) {
+      const lines = oneLine ? [text] : linesOf(text, size, bold, w);
+      if (recording) {
+        // What the player sees of it: its lines, the widest of them and its size, in CSS pixels.
+        const widest = Math.max(...lines.map((l) => widthOf(l, size, bold)));
+        drawn.push(Object.assign({ text, alpha, fit: oneLine, lines: lines.length, lineWidth: widest * fitted.scaleX,
+                                   fontSize: size * fitted.scaleY }, toCss(x, y, w, h)));
+      }
+      // A fitted text longer than its box even at its smallest size is cut at the box's edge.
+      const cut = oneLine && widthOf(text, size, bold) > w;
+      if (cut) { ctx.save(); ctx.beginPath(); ctx.rect(x, y, w, h); ctx.clip(); }
       ctx.globalAlpha = alpha;
       ctx.font = fontOf(size, bold);
       ctx.fillStyle = colour;
@@ -324,6 +366,7 @@ var Module = (function () {
       const left = align === 1 ? x + w / 2 : align === 2 ? x + w : x;
       let at = y + h / 2 - (lines.length - 1) * lh / 2;
       for (const line of lines) { ctx.fillText(line, left, at); at += lh; }
+      if (cut) ctx.restore();
     },
     drawBanner(w, h, x, y, label) {
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
@@ -336,30 +379,32 @@ var Module = (function () {
       ctx.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
       cardText(label, box, Math.max(9, Math.min(h / 4, w / 22)), '#5a3c14');
       if (recording) drawn.push({ overlay: 'banner', x, y, w, h, label });
-      ctx.setTransform(sx, 0, 0, sy, 0, 0);
+      stageTransform();
     },
-    drawCard(shade, text, cx, cy, cw, ch) {
+    // A card over the stage's area (CSS pixels), with a close button where one is given.
+    drawCard(shade, text, cx, cy, cw, ch, area) {
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = shade === 0 ? 'rgba(20,24,40,0.96)' : 'rgba(10,16,36,0.92)';
-      ctx.fillRect(0, 0, cssW, cssH);
-      const card = shade === 0 ? { x: cssW / 10, y: cssH / 5, w: cssW * 0.8, h: cssH * 0.6 }
-                               : { x: cssW / 12, y: cssH / 8, w: cssW * 10 / 12, h: cssH * 0.75 };
+      ctx.fillRect(area.x, area.y, area.w, area.h);
+      const card = shade === 0 ? { x: area.x + area.w / 10, y: area.y + area.h / 5, w: area.w * 0.8, h: area.h * 0.6 }
+                               : { x: area.x + area.w / 12, y: area.y + area.h / 8, w: area.w * 10 / 12, h: area.h * 0.75 };
       ctx.fillStyle = shade === 0 ? '#faecc8' : '#1a2854';
       ctx.fillRect(card.x, card.y, card.w, card.h);
       ctx.strokeStyle = shade === 0 ? '#e68214' : '#ffc846';
       ctx.lineWidth = 3;
       ctx.strokeRect(card.x, card.y, card.w, card.h);
-      cardText(text, card, Math.max(14, cssW / 22), shade === 0 ? '#46280a' : '#ffffff');
+      cardText(text, card, Math.max(14, area.w / 22), shade === 0 ? '#46280a' : '#ffffff');
       if (cw > 0) {
         ctx.fillStyle = '#c83228';
         ctx.fillRect(cx, cy, cw, ch);
         cardText('CLOSE ✕', { x: cx, y: cy, w: cw, h: ch }, 18, '#ffffff');
       }
-      if (recording) drawn.push({ overlay: shade === 0 ? 'interstitial' : 'leaderboards', text, close: { x: cx, y: cy, w: cw, h: ch } });
-      ctx.setTransform(sx, 0, 0, sy, 0, 0);
+      if (recording) drawn.push({ overlay: shade === 0 ? 'interstitial' : 'leaderboards', text, close: { x: cx, y: cy, w: cw, h: ch }, card });
+      stageTransform();
     },
     endFrame() {
+      ctx.restore();
       ctx.globalAlpha = 1;
       if (recording) probe.drawn = drawn.slice();
       if (!firstFrameAt) {
@@ -410,8 +455,26 @@ var Module = (function () {
   for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu']) {
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }
+  // The page's keys, as the game knows them (PageKey in page_input.hpp): the desktop's map.
+  const KEY = { other: 0, back: 1, answer1: 2, answer2: 3, answer3: 4, answer4: 5, hint: 6, press: 7,
+                focusNext: 8, focusPrevious: 9 };
+  const KEYS = {
+    Escape: KEY.back, '1': KEY.answer1, '2': KEY.answer2, '3': KEY.answer3, '4': KEY.answer4,
+    h: KEY.hint, H: KEY.hint, Enter: KEY.press, ' ': KEY.press,
+    ArrowRight: KEY.focusNext, ArrowDown: KEY.focusNext, ArrowLeft: KEY.focusPrevious, ArrowUp: KEY.focusPrevious,
+  };
+  function pageKey(event) {
+    // With Control, Alt or Meta held a key is the browser's (a tab switch, a reload).
+    if (event.ctrlKey || event.altKey || event.metaKey) return KEY.other;
+    if (event.key === 'Tab') return event.shiftKey ? KEY.focusPrevious : KEY.focusNext;
+    return KEYS[event.key] || KEY.other;
+  }
   window.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && !event.repeat) queue.push({ kind: 'key', code: 1, history: false });
+    const code = pageKey(event);
+    // A key the game plays with neither scrolls the page nor moves the browser's focus.
+    if (code !== KEY.other) event.preventDefault();
+    if (event.repeat || !running) return;
+    queue.push({ kind: 'key', code, history: false });
   });
   // The phone's back gesture and button go through the page's history: one entry of our own
   // stands above the page, and a back the game takes puts it back.
