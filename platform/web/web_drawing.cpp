@@ -12,9 +12,6 @@ namespace zarvella {
 
 namespace {
 
-constexpr double kBannerAnswerMs = 100;
-constexpr double kInterstitialShownMs = 500;
-
 struct Box {
   int x, y, w, h;
   bool contains(double px, double py) const {
@@ -64,8 +61,8 @@ size_t WebPlatform::frameSignature(const StageView& stage) const {
     mix(seed, size_t(shown.picture));
     if (shown.isText) mix(seed, std::hash<std::string_view>{}(shown.text));
   });
-  mix(seed, banner_ ? size_t(*banner_) + 1 : 0);
-  mix(seed, size_t(interstitial_) * 2 + size_t(leaderboardsShown_));
+  mix(seed, ads_.banner() ? size_t(*ads_.banner()) + 1 : 0);
+  mix(seed, size_t(ads_.interstitialShown()) * 2 + size_t(leaderboardsShown_));
   mix(seed, std::hash<double>{}(zw_cssWidth()) ^ std::hash<double>{}(zw_cssHeight()));
   return seed;
 }
@@ -109,8 +106,8 @@ void WebPlatform::drawShown(const DrawnElement& shown, const LineMeasure& measur
 // The sample adverts and the leaderboards stand inside the stage's area, as on the desktop.
 void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   Box stage = stageArea(fit, size);
-  if (banner_) {
-    Box box = bannerBox(*banner_);
+  if (const std::optional<BannerSize>& banner = ads_.banner()) {
+    Box box = bannerBox(*banner);
     // A banner wider than the stage (a desktop browser's 728x90 beside a kept-shape stage) is
     // shown smaller in its own proportions, so that it stays in the stage's banner strip.
     if (box.w > stage.w) {
@@ -118,15 +115,13 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
       box.w = stage.w;
     }
     box.h = std::min(box.h, stage.h);
-    box.x = stage.x + (bannerH_ == HorizontalAlign::Left ? 0 : (stage.w - box.w) / 2);
-    box.y = stage.y + (bannerV_ == VerticalAlign::Top ? 0 : stage.h - box.h);
-    std::string size = *banner_ == BannerSize::Phone         ? "phone banner"
-                       : *banner_ == BannerSize::Leaderboard ? "728x90"
-                                                             : "300x250";
-    std::string label = "SAMPLE ADVERT · " + size + "\n" + unit_;
+    box.x = stage.x + (ads_.bannerH() == HorizontalAlign::Left ? 0 : (stage.w - box.w) / 2);
+    box.y = stage.y + (ads_.bannerV() == VerticalAlign::Top ? 0 : stage.h - box.h);
+    std::string label =
+        "SAMPLE ADVERT · " + std::string(sampleBannerSizeText(*banner)) + "\n" + ads_.unit();
     zw_drawBanner(box.w, box.h, box.x, box.y, label.data(), label.size());
   }
-  if (interstitial_) {
+  if (ads_.interstitialShown()) {
     std::string text = "SAMPLE INTERSTITIAL ADVERT\n\nThe game goes on when you close it.";
     Box close = closeButton(stage);
     zw_drawCard(0, text.data(), text.size(), close.x, close.y, close.w, close.h, stage.x, stage.y,
@@ -142,12 +137,11 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
 }
 
 bool WebPlatform::overlayTakesTap(double x, double y) {
-  if (interstitial_) {
+  if (ads_.interstitialShown()) {
     Box stage = stageArea(currentFit(), game_->stage().stageSize());
     if (closeButton(stage).contains(x, y)) {
-      interstitial_ = false;
+      ads_.closeInterstitial();
       mustDraw_ = true;
-      deliverAdEvent(AdEvent::ScreenDismissed, 0);
     }
     return true;
   }
@@ -157,33 +151,6 @@ bool WebPlatform::overlayTakesTap(double x, double y) {
     return true;
   }
   return false;
-}
-
-void WebPlatform::deliverAdEvent(AdEvent event, double afterMs) {
-  timers_.start(afterMs, [this, event] {
-    if (event == AdEvent::ScreenPresented) interstitial_ = true;
-    line("ad event " + std::string(adEventName(event)));
-    if (game_) game_->adEventArrived(event);
-  });
-}
-
-std::optional<std::string> WebPlatform::showBanner(BannerSize size, HorizontalAlign h,
-                                                   VerticalAlign v) {
-  // One banner at a time: a new request replaces the one shown once the network answers.
-  banner_ = size;
-  bannerH_ = h;
-  bannerV_ = v;
-  deliverAdEvent(AdEvent::Received, kBannerAnswerMs);
-  return std::nullopt;
-}
-
-std::optional<std::string> WebPlatform::removeBanner() {
-  banner_.reset();
-  return std::nullopt;
-}
-
-void WebPlatform::loadInterstitial(std::string_view, bool) {
-  deliverAdEvent(AdEvent::ScreenPresented, kInterstitialShownMs);
 }
 
 }  // namespace zarvella

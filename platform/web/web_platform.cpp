@@ -11,7 +11,7 @@ WebPlatform::WebPlatform(uint64_t seed)
       loop_(timers_, tweens_, [this] { stores_.checkpointAll(); }) {
   platform_ =
       std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this, content_,
-                                          sound_, *this, *this, *this, *this, *this});
+                                          sound_, *this, *this, ads_, *this, *this});
 }
 
 void WebPlatform::setNow(double nowMs) {
@@ -22,6 +22,7 @@ void WebPlatform::setNow(double nowMs) {
 
 void WebPlatform::start(FrameClient& game) {
   game_ = &game;
+  ads_.setClient(&game);
   loop_.setClient(&game);
   game.start();
 }
@@ -37,7 +38,7 @@ bool WebPlatform::frame(double nowMs) {
 void WebPlatform::pointer(bool tap, double x, double y) {
   if (!running_ || !game_) return;
   if (tap && overlayTakesTap(x, y)) return;
-  if (interstitial_ || leaderboardsShown_) return;
+  if (ads_.interstitialShown() || leaderboardsShown_) return;
   StagePoint at = windowToStage(currentFit(), x, y);
   // A finger arrives where it taps: the pointer comes over the control first, as a mouse's would.
   game_->pointerMoved(at.x, at.y);
@@ -48,7 +49,7 @@ bool WebPlatform::key(int code) {
   if (!running_ || !game_) return false;
   Key key = keyFromPage(code);
   // The sample advert and the leaderboards take the playing keys, as the real ones would.
-  if ((interstitial_ || leaderboardsShown_) && key != Key::Back) return true;
+  if ((ads_.interstitialShown() || leaderboardsShown_) && key != Key::Back) return true;
   return game_->keyPressed(key);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
+#include "platform/sample_ads.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
@@ -23,7 +24,7 @@ namespace zarvella {
 // the page's animation frames; the stage stands on it as the desktop window shows it. Touch, pen
 // and mouse are the pointer; the back gesture and Escape the back key; the page hidden and shown
 // the background and foreground.
-class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, Display, DebugLog {
+class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, DebugLog {
  public:
   explicit WebPlatform(uint64_t seed);
   Platform& platform() { return *platform_; }
@@ -50,14 +51,6 @@ class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   bool gamesSupported() override { return true; }
   // AddressOpener
   void open(std::string_view address, std::string_view window) override;
-  // AdClient
-  bool supported() override { return true; }
-  void initialise(std::string_view unit) override { unit_ = unit; }
-  void selectUnit(std::string_view unit) override { unit_ = unit; }
-  std::optional<std::string> showBanner(BannerSize size, HorizontalAlign h,
-                                        VerticalAlign v) override;
-  std::optional<std::string> removeBanner() override;
-  void loadInterstitial(std::string_view unit, bool showWhenLoaded) override;
   // GamesClient
   void create() override {}
   void signIn() override;
@@ -76,7 +69,6 @@ class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   StageFit currentFit() const;
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
-  void deliverAdEvent(AdEvent event, double afterMs);
 
   TimerQueue timers_;
   TweenEngine tweens_;
@@ -97,11 +89,7 @@ class WebPlatform final : SystemServices, AddressOpener, AdClient, GamesClient, 
   uint64_t framesDrawn_ = 0;
 
   // The simulated services' faces.
-  std::string unit_;
-  std::optional<BannerSize> banner_;
-  HorizontalAlign bannerH_ = HorizontalAlign::Left;
-  VerticalAlign bannerV_ = VerticalAlign::Top;
-  bool interstitial_ = false;
+  SampleAds ads_{timers_, *this};
   bool leaderboardsShown_ = false;
 };
 
