@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/slot_store.hpp"
+#include "sqlite_wal.hpp"
 
 namespace {
 
@@ -102,12 +103,7 @@ BENCHMARK(BM_WriteAndRename201Saves)->Unit(benchmark::kMillisecond);
 // writing every key of the record, one row a key.
 void BM_SqliteWal201Saves(benchmark::State& state) {
   BenchFolder folder;
-  sqlite3* db = nullptr;
-  sqlite3_open((folder.path() / "zarvella.db").c_str(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-               "CREATE TABLE store(key TEXT PRIMARY KEY, value BLOB);",
-               nullptr, nullptr, nullptr);
+  sqlite3* db = zarvella::bench::openWalStore(folder.path() / "zarvella.db");
   sqlite3_stmt* put = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)", -1, &put,
                      nullptr);
@@ -136,12 +132,7 @@ BENCHMARK(BM_SqliteWal201Saves)->Unit(benchmark::kMillisecond);
 // The same, the whole record kept as one value in one row: one statement a save.
 void BM_SqliteWalOneRow201Saves(benchmark::State& state) {
   BenchFolder folder;
-  sqlite3* db = nullptr;
-  sqlite3_open((folder.path() / "zarvella.db").c_str(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-               "CREATE TABLE store(key TEXT PRIMARY KEY, value BLOB);",
-               nullptr, nullptr, nullptr);
+  sqlite3* db = zarvella::bench::openWalStore(folder.path() / "zarvella.db");
   sqlite3_stmt* put = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, value) VALUES('zarvella', ?)", -1, &put,
                      nullptr);

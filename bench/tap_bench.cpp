@@ -28,6 +28,7 @@
 #include "core/pointer_router.hpp"
 #include "platform/dir_content.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "sqlite_wal.hpp"
 
 namespace {
 
@@ -45,11 +46,7 @@ enum class StoreKind { Slots, SqliteOneRow, SqliteSixRows };
 class SqliteStore final : public ProgressStore, public ProgressStores {
  public:
   SqliteStore(const std::filesystem::path& file, bool oneRow) : oneRow_(oneRow) {
-    sqlite3_open(file.c_str(), &db_);
-    sqlite3_exec(db_,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                 "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value BLOB);",
-                 nullptr, nullptr, nullptr);
+    db_ = zarvella::bench::openWalStore(file);
     sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)", -1, &put_,
                        nullptr);
   }

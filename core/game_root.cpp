@@ -36,7 +36,7 @@ Element* GameRoot::findOnScreen(std::initializer_list<std::string_view> path) co
 }
 
 std::span<Element* const> GameRoot::stickers() const {
-  if (!stickersShown_) return {};
+  if (!element(ElementName::stichere)) return {};
   return stickers_;
 }
 
@@ -51,7 +51,6 @@ void GameRoot::resolveNames(Tree tree, Element* top) {
   }
   if (tree != Tree::GAME) return;
   Element* stichere = element(ElementName::stichere);
-  stickersShown_ = stichere != nullptr;
   for (int n = 1; n <= kStickerCount; ++n) {
     stickers_[size_t(n - 1)] = stichere ? stichere->find(stickerName(n)) : nullptr;
   }

@@ -329,7 +329,6 @@ class GameRoot final : public FrameClient,
   HandlerList<Handler> frameHandlers_;
   std::array<Element*, kElementNameCount> named_{};
   std::array<Element*, kStickerCount> stickers_{};
-  bool stickersShown_ = false;
   std::weak_ptr<Element> focused_;
   std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
   std::string storeNotice_;         // for the player, shown over the next title screen

@@ -41,6 +41,22 @@ void SampleAds::closeInterstitial() {
   deliver(AdEvent::ScreenDismissed, 0);
 }
 
+size_t SampleAds::signature() const {
+  return (banner_ ? size_t(*banner_) + 1 : 0) * 2 + size_t(interstitial_);
+}
+
+BannerPixels sampleBannerPixels(BannerSize size) {
+  switch (size) {
+    case BannerSize::MediumRectangle:
+      return {300, 250};
+    case BannerSize::Leaderboard:
+      return {728, 90};
+    case BannerSize::Phone:
+      return {320, 50};
+  }
+  return {320, 50};
+}
+
 std::string_view sampleBannerSizeText(BannerSize size) {
   switch (size) {
     case BannerSize::Phone:

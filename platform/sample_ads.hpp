@@ -35,6 +35,8 @@ class SampleAds final : public AdClient {
   bool interstitialShown() const { return interstitial_; }
   // The player closed the interstitial.
   void closeInterstitial();
+  // What the faces show, summed up for a frame's signature.
+  size_t signature() const;
 
  private:
   void deliver(AdEvent event, double afterMs);
@@ -51,5 +53,12 @@ class SampleAds final : public AdClient {
 
 // The words a sample banner's face says of its size.
 std::string_view sampleBannerSizeText(BannerSize size);
+
+// A banner's size in the network's pixels at 160 dots per inch: the IAB sizes and the phone's.
+struct BannerPixels {
+  int width;
+  int height;
+};
+BannerPixels sampleBannerPixels(BannerSize size);
 
 }  // namespace zarvella

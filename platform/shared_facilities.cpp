@@ -2,11 +2,13 @@
 
 namespace zarvella {
 
-SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder,
-                                   const std::filesystem::path& dataFolder, uint64_t seed)
-    : random(seed),
+SharedFacilities::SharedFacilities(const std::filesystem::path& contentFolder, uint64_t seed)
+    : random(seed), content(contentFolder) {}
+
+FileBackedFacilities::FileBackedFacilities(const std::filesystem::path& contentFolder,
+                                           const std::filesystem::path& dataFolder, uint64_t seed)
+    : SharedFacilities(contentFolder, seed),
       stores(dataFolder),
-      content(contentFolder),
       leaderboards(dataFolder),
       loop(fileBackedFrameLoop(timers, tweens, stores, leaderboards)) {}
 
@@ -24,9 +26,9 @@ FrameLoop fileBackedFrameLoop(TimerQueue& timers, TweenEngine& tweens, FileProgr
       });
 }
 
-Platform SharedFacilities::platformWith(DebugLog& log, SoundPlayer& sound, SystemServices& system,
-                                        AddressOpener& opener, AdClient& ads, GamesClient& games,
-                                        Display& display) {
+Platform SharedFacilities::platformWith(ProgressStores& stores, DebugLog& log, SoundPlayer& sound,
+                                        SystemServices& system, AddressOpener& opener,
+                                        AdClient& ads, GamesClient& games, Display& display) {
   return Platform{timers, tweens, random, stores, log,   content,
                   sound,  system, opener, ads,    games, display};
 }

@@ -122,7 +122,7 @@ class HeadlessPlatform final : SoundPlayer,
   int64_t frameIndex_ = 0;
   bool quit_ = false;
   std::vector<TraceLine> trace_;
-  SharedFacilities shared_;
+  FileBackedFacilities shared_;
   struct Playback {
     std::string asset;
     int64_t startedAt;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/frame_signature.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/text_fit.hpp"
 
@@ -16,18 +17,6 @@ constexpr int kMostLoadsPerFrame =
 constexpr size_t kMostTexts = 600;
 // The pictures kept loaded; a game of 201 levels shows 201 car pictures, so old ones must go.
 constexpr size_t kPictureBudgetBytes = size_t(48) << 20;
-
-void mix(size_t& seed, size_t value) {
-  seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-}
-
-void signatureOf(const DrawnElement& shown, size_t& seed) {
-  mix(seed, reinterpret_cast<size_t>(shown.identity));
-  mix(seed, std::hash<double>{}(shown.x) ^ (std::hash<double>{}(shown.y) << 1));
-  mix(seed, std::hash<double>{}(shown.alpha));
-  mix(seed, size_t(shown.picture));
-  if (shown.isText) mix(seed, std::hash<std::string_view>{}(shown.text));
-}
 
 SDL_Color colourOf(const std::string& hex, float alpha) {
   unsigned value = 0xffffff;
@@ -76,10 +65,9 @@ SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
 }
 
 size_t SdlPlatform::frameSignature(const StageView& stage) {
-  size_t seed = 0;
-  stage.forEachShown([&seed](const DrawnElement& shown) { signatureOf(shown, seed); });
-  mix(seed, ads_.banner() ? size_t(*ads_.banner()) + 1 : 0);
-  mix(seed, size_t(ads_.interstitialShown()) * 2 + size_t(leaderboardsShown_));
+  size_t seed = stageSignature(stage);
+  mixSignature(seed, ads_.signature());
+  mixSignature(seed, size_t(leaderboardsShown_));
   return seed;
 }
 

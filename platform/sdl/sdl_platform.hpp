@@ -88,7 +88,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   FrameClient* game_ = nullptr;
   StageFit fit_;
 
-  SharedFacilities shared_;
+  FileBackedFacilities shared_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<Platform> platform_;
 

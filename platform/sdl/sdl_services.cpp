@@ -10,18 +10,6 @@ namespace zarvella {
 
 namespace {
 
-SDL_Point bannerPixels(BannerSize size) {
-  switch (size) {
-    case BannerSize::MediumRectangle:
-      return {300, 250};
-    case BannerSize::Leaderboard:
-      return {728, 90};
-    case BannerSize::Phone:
-      return {320, 50};
-  }
-  return {320, 50};
-}
-
 void fill(SDL_Renderer* renderer, SDL_Rect box, SDL_Color colour) {
   SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderFillRect(renderer, &box);
@@ -78,9 +66,9 @@ void SdlPlatform::drawOverlays() {
   const SDL_Color white{255, 255, 255, 255};
   double scale = dotsPerInch() / 160;
   if (const std::optional<BannerSize>& banner = ads_.banner()) {
-    SDL_Point size = bannerPixels(*banner);
-    int w = std::min(width, int(size.x * scale));
-    int h = std::min(height, int(size.y * scale));
+    BannerPixels size = sampleBannerPixels(*banner);
+    int w = std::min(width, int(size.width * scale));
+    int h = std::min(height, int(size.height * scale));
     SDL_Rect box{stage.x + (ads_.bannerH() == HorizontalAlign::Left ? 0 : (width - w) / 2),
                  stage.y + (ads_.bannerV() == VerticalAlign::Top ? 0 : height - h), w, h};
     fill(renderer_, box, {246, 246, 240, 250});

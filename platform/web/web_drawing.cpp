@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/frame_signature.hpp"
 #include "platform/web/browser.hpp"
 #include "platform/web/web_platform.hpp"
 #include "seam/number_text.hpp"
@@ -21,15 +22,8 @@ struct Box {
 
 // In density-independent pixels, the page's CSS pixels.
 Box bannerBox(BannerSize size) {
-  switch (size) {
-    case BannerSize::MediumRectangle:
-      return {0, 0, 300, 250};
-    case BannerSize::Leaderboard:
-      return {0, 0, 728, 90};
-    case BannerSize::Phone:
-      return {0, 0, 320, 50};
-  }
-  return {0, 0, 320, 50};
+  BannerPixels pixels = sampleBannerPixels(size);
+  return {0, 0, pixels.width, pixels.height};
 }
 
 // The part of the page the stage covers, in CSS pixels.
@@ -46,24 +40,13 @@ int alignOf(const std::string& align) {
   return align == "center" ? 1 : align == "right" ? 2 : 0;
 }
 
-void mix(size_t& seed, size_t value) {
-  seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-}
-
 }  // namespace
 
 size_t WebPlatform::frameSignature(const StageView& stage) const {
-  size_t seed = 0;
-  stage.forEachShown([&seed](const DrawnElement& shown) {
-    mix(seed, reinterpret_cast<size_t>(shown.identity));
-    mix(seed, std::hash<double>{}(shown.x) ^ (std::hash<double>{}(shown.y) << 1));
-    mix(seed, std::hash<double>{}(shown.alpha));
-    mix(seed, size_t(shown.picture));
-    if (shown.isText) mix(seed, std::hash<std::string_view>{}(shown.text));
-  });
-  mix(seed, ads_.banner() ? size_t(*ads_.banner()) + 1 : 0);
-  mix(seed, size_t(ads_.interstitialShown()) * 2 + size_t(leaderboardsShown_));
-  mix(seed, std::hash<double>{}(zw_cssWidth()) ^ std::hash<double>{}(zw_cssHeight()));
+  size_t seed = stageSignature(stage);
+  mixSignature(seed, ads_.signature());
+  mixSignature(seed, size_t(leaderboardsShown_));
+  mixSignature(seed, std::hash<double>{}(zw_cssWidth()) ^ std::hash<double>{}(zw_cssHeight()));
   return seed;
 }
 

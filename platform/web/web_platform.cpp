@@ -6,12 +6,10 @@
 namespace zarvella {
 
 WebPlatform::WebPlatform(uint64_t seed)
-    : random_(seed),
-      content_("/content"),
-      loop_(timers_, tweens_, [this] { stores_.checkpointAll(); }) {
-  platform_ =
-      std::make_unique<Platform>(Platform{timers_, tweens_, random_, stores_, *this, content_,
-                                          sound_, *this, *this, ads_, *this, *this});
+    : shared_("/content", seed),
+      loop_(shared_.timers, shared_.tweens, [this] { stores_.checkpointAll(); }) {
+  platform_ = std::make_unique<Platform>(
+      shared_.platformWith(stores_, *this, sound_, *this, *this, ads_, *this, *this));
 }
 
 void WebPlatform::setNow(double nowMs) {

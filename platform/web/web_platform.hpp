@@ -6,14 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/dir_content.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/sample_ads.hpp"
-#include "platform/seeded_random.hpp"
+#include "platform/shared_facilities.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
-#include "platform/timer_queue.hpp"
-#include "platform/tween_engine.hpp"
 #include "platform/web/web_sound.hpp"
 #include "platform/web/web_store.hpp"
 #include "seam/platform.hpp"
@@ -70,11 +67,8 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
 
-  TimerQueue timers_;
-  TweenEngine tweens_;
-  SeededRandom random_;
+  SharedFacilities shared_;
   WebProgressStores stores_;
-  DirContentSource content_;
   // The simulated games service keeps each leaderboard's best score of this visit.
   std::map<std::string, double, std::less<>> bests_;
   FrameLoop loop_;
@@ -89,7 +83,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   uint64_t framesDrawn_ = 0;
 
   // The simulated services' faces.
-  SampleAds ads_{timers_, *this};
+  SampleAds ads_{shared_.timers, *this};
   bool leaderboardsShown_ = false;
 };
 
