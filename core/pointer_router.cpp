@@ -6,17 +6,22 @@ namespace zarvella {
 
 namespace {
 
-bool hitInto(const std::shared_ptr<Element>& element, double x, double y, ElementPath& path) {
-  if (!element->visible) return false;
+// What shows nothing takes no tap: a hidden element, one faded out (with its children), and the
+// own area of one that draws nothing (a played-out mark, a group's bare box), whose children
+// still take theirs. A tap passes through to what the player sees beneath.
+bool hitInto(const std::shared_ptr<Element>& element, double x, double y, double alpha,
+             ElementPath& path) {
+  alpha *= element->alpha;
+  if (!element->visible || alpha <= 0) return false;
   double localX = x - element->x;
   double localY = y - element->y;
   path.push_back(element);
   const auto& children = element->children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (hitInto(*child, localX, localY, path)) return true;
+    if (hitInto(*child, localX, localY, alpha, path)) return true;
   }
   if (element->width > 0 && element->height > 0 && localX >= 0 && localY >= 0 &&
-      localX < element->width && localY < element->height) {
+      localX < element->width && localY < element->height && element->drawsSomething()) {
     return true;
   }
   path.pop_back();
@@ -68,7 +73,7 @@ std::pair<double, double> stageCentre(const Element& element) {
 ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {
   ElementPath path;
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-    if (hitInto(*root, x, y, path)) break;
+    if (hitInto(*root, x, y, 1, path)) break;
   }
   while (!path.empty() && !path.back()->pointerInput) path.pop_back();
   return path;

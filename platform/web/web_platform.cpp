@@ -51,8 +51,8 @@ bool WebPlatform::key(int code) {
   return game_->keyPressed(key);
 }
 
-// The stage fills the page while the page's shape is close to the stage's (a phone held
-// upright); otherwise it keeps its own shape, centred, with the backdrop around it.
+// The stage keeps its shape on every page, as large as it goes, centred between bands that carry
+// its backdrop on.
 StageFit WebPlatform::currentFit() const {
   StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
   return fitStage(zw_cssWidth(), zw_cssHeight(), stage.width, stage.height);

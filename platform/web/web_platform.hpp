@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/frame_loop.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/shared_facilities.hpp"
+#include "platform/stage_bands.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
 #include "platform/web/web_sound.hpp"
@@ -63,6 +65,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void draw(const StageView& stage);
   void drawShown(const DrawnElement& shown, const LineMeasure& measure);
   void drawOverlays(const StageFit& fit, StageSize stage);
+  void drawBands(const StageFit& fit, StageSize stage);
   StageFit currentFit() const;
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
@@ -71,6 +74,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   WebProgressStores stores_;
   // The simulated games service keeps each leaderboard's best score of this visit.
   std::map<std::string, double, std::less<>> bests_;
+  std::vector<Backdrop> backdrops_;  // the frame's stage-wide pictures, carried on beside it
   FrameLoop loop_;
   WebSound sound_;
   std::unique_ptr<Platform> platform_;

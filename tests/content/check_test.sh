@@ -26,7 +26,7 @@ expect_fault "a short hint" "content/bank/questions.tsv:12: question 10, field '
 
 fresh
 sed -i 's/^  text1 text/  text1 textfield/' "$copy/content/layout/game.layout"
-expect_fault "an unknown kind" "content/layout/game.layout:27: field 'kind': unknown kind 'textfield'"
+expect_fault "an unknown kind" "content/layout/game.layout:28: field 'kind': unknown kind 'textfield'"
 
 fresh
 sed -i '0,/"rim": "[a-z]*"/s//"rim": "spaceship"/' "$copy/content/art/cars/cars-001-040.json"

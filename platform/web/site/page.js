@@ -19,7 +19,7 @@ var Module = (function () {
   const MOST_PIXELS_PER_CSS_PIXEL = 2;
   let dpr = 1, cssW = 1, cssH = 1, stageW = 1, stageH = 1;
   // Where the stage stands on the page, in CSS pixels (the game's fit of the stage).
-  let fitted = { scaleX: 1, scaleY: 1, offsetX: 0, offsetY: 0, keptShape: false };
+  let fitted = { scale: 1, offsetX: 0, offsetY: 0 };
   let game = 0, running = true, frameNo = 0, firstFrameAt = 0;
   const queue = [];
   const endedSounds = [];
@@ -114,13 +114,13 @@ var Module = (function () {
 
   function toCss(x, y, w, h) {
     const f = fitted;
-    return { x: f.offsetX + x * f.scaleX, y: f.offsetY + y * f.scaleY, w: w * f.scaleX, h: h * f.scaleY };
+    return { x: f.offsetX + x * f.scale, y: f.offsetY + y * f.scale, w: w * f.scale, h: h * f.scale };
   }
   function stageArea() { return toCss(0, 0, stageW, stageH); }
   // Stage units to the canvas's pixels.
   function stageTransform() {
     const f = fitted;
-    ctx.setTransform(dpr * f.scaleX, 0, 0, dpr * f.scaleY, dpr * f.offsetX, dpr * f.offsetY);
+    ctx.setTransform(dpr * f.scale, 0, 0, dpr * f.scale, dpr * f.offsetX, dpr * f.offsetY);
   }
 
   function cardText(text, box, size, colour) {
@@ -313,28 +313,58 @@ var Module = (function () {
     cssWidth() { return cssW; },
     cssHeight() { return cssH; },
     measureText(text, size, bold) { return widthOf(text, size, bold); },
-    // The backdrop fills the page (the desktop's plain dark one); a stage that keeps its shape
-    // is drawn clipped to its area, so that nothing laid out past its edges shows on the backdrop.
-    beginFrame(w, h, scaleX, scaleY, offsetX, offsetY, keptShape) {
+    // The stage is drawn clipped to its area, so that nothing laid out past its edges shows in the
+    // bands beside it; the bands carry its backdrop on (beginBand to endBand).
+    beginFrame(w, h, scale, offsetX, offsetY) {
       stageW = w; stageH = h;
-      fitted = { scaleX, scaleY, offsetX, offsetY, keptShape };
+      fitted = { scale, offsetX, offsetY };
       ++frameNo;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#080e20';
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
-      if (keptShape) {
-        const area = stageArea();
-        ctx.beginPath();
-        ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
-        ctx.clip();
-      }
+      const area = stageArea();
+      ctx.beginPath();
+      ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
+      ctx.clip();
       stageTransform();
       if (recording) {
         drawn.length = 0;
-        probe.stage = Object.assign({ keptShape, stageWidth: w, stageHeight: h }, stageArea());
+        probe.stage = Object.assign({ scale, stageWidth: w, stageHeight: h, bands: [] }, stageArea());
       }
+    },
+    beginBand(x, y, w, h) {
+      ctx.restore();
+      ctx.save();
+      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.fillStyle = '#080e20';
+      ctx.fillRect(x, y, w, h);
+      if (recording) probe.stage.bands.push({ x, y, w, h, tiles: [] });
+    },
+    drawBandTile(art, number, x, y, w, h, flipX, flipY, alpha) {
+      const entry = picture(art + '-' + String(number).padStart(3, '0'));
+      entry.lastFrame = frameNo;
+      if (recording) probe.stage.bands[probe.stage.bands.length - 1].tiles.push({ art, ready: entry.ready });
+      if (!entry.ready) return;
+      ctx.save();
+      ctx.translate(flipX ? x + w : x, flipY ? y + h : y);
+      ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(entry.bitmap, 0, 0, w, h);
+      ctx.restore();
+    },
+    endBand(shade) {
+      ctx.globalAlpha = shade;
+      ctx.fillStyle = '#000000';
+      ctx.fillRect(0, 0, cssW, cssH);
+      ctx.restore();
+      ctx.save();
+      stageTransform();
     },
     drawPicture(art, number, x, y, w, h, alpha) {
       const name = art + '-' + String(number).padStart(3, '0');
@@ -351,8 +381,8 @@ var Module = (function () {
       if (recording) {
         // What the player sees of it: its lines, the widest of them and its size, in CSS pixels.
         const widest = Math.max(...lines.map((l) => widthOf(l, size, bold)));
-        drawn.push(Object.assign({ text, alpha, fit: oneLine, lines: lines.length, lineWidth: widest * fitted.scaleX,
-                                   fontSize: size * fitted.scaleY }, toCss(x, y, w, h)));
+        drawn.push(Object.assign({ text, alpha, fit: oneLine, lines: lines.length, lineWidth: widest * fitted.scale,
+                                   fontSize: size * fitted.scale }, toCss(x, y, w, h)));
       }
       // A fitted text longer than its box even at its smallest size is cut at the box's edge.
       const cut = oneLine && widthOf(text, size, bold) > w;
