@@ -100,8 +100,8 @@ void SdlPlatform::draw(const StageView& stage) {
   // Drawn in stage units: the stage's offset in the window is carried in those units too.
   SDL_RenderSetScale(renderer_, float(fit_.scale), float(fit_.scale));
   stage.forEachShown([this, size](const DrawnElement& shown) {
-    if (coversStage(shown, size)) backdrops_.push_back({std::string(shown.art), shown.picture,
-                                                        shown.alpha});
+    if (coversStage(shown, size))
+      backdrops_.push_back({std::string(shown.art), shown.picture, shown.alpha});
     drawShown(shown);
   });
   SDL_RenderSetScale(renderer_, 1, 1);

@@ -23,9 +23,9 @@
 namespace zarvella {
 
 // The desktop platform: one window that behaves like a phone screen. The stage keeps its shape in
-// every window, as large as it goes, its backdrop carried on beside it (fitStage); the mouse is the finger, the keys
-// and a game controller play as the engine's key play says, Escape is the back key, minimising
-// the window sends the app to the background.
+// every window, as large as it goes, its backdrop carried on beside it (fitStage); the mouse is the
+// finger, the keys and a game controller play as the engine's key play says, Escape is the back
+// key, minimising the window sends the app to the background.
 class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, DebugLog {
  public:
   explicit SdlPlatform(SdlOptions options);

@@ -66,8 +66,8 @@ void WebPlatform::draw(const StageView& stage) {
   };
   backdrops_.clear();
   stage.forEachShown([&](const DrawnElement& shown) {
-    if (coversStage(shown, size)) backdrops_.push_back({std::string(shown.art), shown.picture,
-                                                        shown.alpha});
+    if (coversStage(shown, size))
+      backdrops_.push_back({std::string(shown.art), shown.picture, shown.alpha});
     drawShown(shown, measure);
   });
   drawBands(fit, size);

@@ -119,14 +119,21 @@ TEST_F(Pointer, WhatShowsNothingTakesNoTap) {
        "dispare@sticker20>sticker20"},
       {"inside a group faded out", [&] { mark->alpha = 1, answers->alpha = 0; },
        "dispare@sticker20>sticker20"},
-      {"an empty text", [&] { answers->alpha = 1, mark->visible = false;
+      {"an empty text",
+       [&] {
+         answers->alpha = 1, mark->visible = false;
          auto text = make("hinturi", ElementKind::TextField, 600, 600, 200, 200, 1);
          text->setText("");
-         answers->addChild(text); }, "dispare@sticker20>sticker20"},
-      {"a panel's bare box", [&] {
+         answers->addChild(text);
+       },
+       "dispare@sticker20>sticker20"},
+      {"a panel's bare box",
+       [&] {
          auto box = make("TUTORIAL", ElementKind::Panel, 600, 600, 200, 200);
          box->handlers(PointerEventType::Click).add(Handler::gameclickbutton);
-         answers->addChild(box); }, "dispare@sticker20>sticker20"},
+         answers->addChild(box);
+       },
+       "dispare@sticker20>sticker20"},
   };
   for (const Case& c : cases) {
     c.make();

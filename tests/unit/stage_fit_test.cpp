@@ -26,8 +26,8 @@ TEST(StageFit, OneFactorOnEveryDisplayAndTheRestInBands) {
       {"a phone of 412 x 915", 412, 915, 412.0 / 600, 0, (915 - 1120 * 412.0 / 600) / 2},
       {"the desktop window, 450 x 720: bands at the sides", 450, 720, 720.0 / 1120,
        (450 - 600 * 720.0 / 1120) / 2, 0},
-      {"a landscape window, 1280 x 720", 1280, 720, 720.0 / 1120,
-       (1280 - 600 * 720.0 / 1120) / 2, 0},
+      {"a landscape window, 1280 x 720", 1280, 720, 720.0 / 1120, (1280 - 600 * 720.0 / 1120) / 2,
+       0},
       {"a square screen", 800, 800, 800.0 / 1120, (800 - 600 * 800.0 / 1120) / 2, 0},
       {"a window a hair wider than the stage", 600.5, 1120, 1, 0.25, 0},
   };
