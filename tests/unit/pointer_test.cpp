@@ -100,7 +100,6 @@ TEST_F(Pointer, HiddenPanelAndItsChildrenTakeNoTap) {
 TEST_F(Pointer, WhatShowsNothingTakesNoTap) {
   auto answers = make("answers", ElementKind::Group, 0, 0, 0, 0);
   auto mark = make("wrong", ElementKind::Animation, 560, 566, 200, 200, 30);
-  mark->pointerInput = false;
   mark->blankPictures = {30};
   auto sticker = make("sticker20", ElementKind::OneShotClip, 640, 640, 72, 72, 4);
   sticker->handlers(PointerEventType::Click).add(Handler::dispare);
@@ -113,9 +112,12 @@ TEST_F(Pointer, WhatShowsNothingTakesNoTap) {
     const char* reached;  // what the tap on the sticker's centre runs
   };
   const Case cases[] = {
-      {"a mark that shows its picture covers the sticker", [&] { mark->showPicture(12); }, ""},
+      {"a mark that takes the pointer and shows its picture covers the sticker",
+       [&] { mark->pointerInput = true, mark->showPicture(12); }, ""},
       {"a played-out mark", [&] { mark->showPicture(30); }, "dispare@sticker20>sticker20"},
-      {"a mark faded out", [&] { mark->showPicture(12), mark->alpha = 0; },
+      {"a mark with pointer input off is seen through",
+       [&] { mark->pointerInput = false, mark->showPicture(12); }, "dispare@sticker20>sticker20"},
+      {"a mark faded out", [&] { mark->pointerInput = true, mark->alpha = 0; },
        "dispare@sticker20>sticker20"},
       {"inside a group faded out", [&] { mark->alpha = 1, answers->alpha = 0; },
        "dispare@sticker20>sticker20"},
