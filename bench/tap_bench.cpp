@@ -57,7 +57,20 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
   OpenedStore open(std::string_view) override { return {this, ""}; }
   StoreRecord& record() override { return record_; }
   std::string setAside(std::string_view) override { return ""; }
+  // Held saves as the game's own stores keep them, so that both sides write the same saves.
+  void holdSaves() override { hold_.hold(record_); }
+  void commitSaves() override {
+    if (hold_.commit()) write();
+  }
+  void dropHeldSaves() override {
+    if (std::optional<StoreRecord> before = hold_.drop()) record_ = std::move(*before);
+  }
   void save() override {
+    if (!hold_.waits()) write();
+  }
+
+ private:
+  void write() {
     if (oneRow_) {
       encodeRecordInto(record_, bytes_);
       putRow("zarvella");  // one statement: its own transaction
@@ -73,7 +86,6 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   }
 
- private:
   void putRow(const char* key) {
     sqlite3_bind_text(put_, 1, key, -1, SQLITE_STATIC);
     sqlite3_bind_blob(put_, 2, bytes_.data(), static_cast<int>(bytes_.size()), SQLITE_STATIC);
@@ -86,6 +98,7 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
   sqlite3_stmt* put_ = nullptr;
   StoreRecord record_;
   std::string bytes_;
+  SaveHold hold_;
 };
 
 GameContent content() {

@@ -231,7 +231,19 @@ std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& 
 
 void SlotFileStore::save() {
   if (observer_) observer_();
-  if (!writable_) return;
+  if (!writable_ || hold_.waits()) return;
+  write();
+}
+
+void SlotFileStore::commitSaves() {
+  if (hold_.commit() && writable_) write();
+}
+
+void SlotFileStore::dropHeldSaves() {
+  if (std::optional<StoreRecord> before = hold_.drop()) record_ = std::move(*before);
+}
+
+void SlotFileStore::write() {
   encodeRecordInto(record_, payload_);
   generation_ += 1;
   buildFrame(generation_, payload_, frame_);
@@ -282,6 +294,7 @@ std::string SlotFileStore::setAside(std::string_view reason) {
   }
   record_.clear();
   dirty_ = false;
+  hold_.drop();
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   if (!moved) {
     writable_ = false;

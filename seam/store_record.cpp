@@ -198,4 +198,31 @@ Expected<StoreRecord> decodeRecord(std::string_view bytes) {
   return record;
 }
 
+void SaveHold::hold(const StoreRecord& onDevice) {
+  if (holding_) return;
+  holding_ = true;
+  waited_ = false;
+  before_ = encodeRecord(onDevice);
+}
+
+bool SaveHold::waits() {
+  if (holding_) waited_ = true;
+  return holding_;
+}
+
+bool SaveHold::commit() {
+  bool write = holding_ && waited_;
+  holding_ = waited_ = false;
+  return write;
+}
+
+std::optional<StoreRecord> SaveHold::drop() {
+  bool undo = holding_ && waited_;
+  holding_ = waited_ = false;
+  if (!undo) return std::nullopt;
+  Expected<StoreRecord> before = decodeRecord(before_);
+  if (!before) return std::nullopt;
+  return std::move(*before);
+}
+
 }  // namespace zarvella
