@@ -41,6 +41,7 @@ void GameRoot::shuffle(NumberList& list) {
   log("Numarul este:" + std::to_string(randomGen));
   log(std::to_string(randomGen));
   log("Mai sunt-" + std::to_string(list.size()) + "-in array");
+  askForCar(randomGen + 1);  // the next level's car, ready when the next button is tapped
 }
 
 int32_t GameRoot::randBetween(int32_t low, int32_t high) {

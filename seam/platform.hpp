@@ -179,6 +179,11 @@ class Display {
  public:
   virtual void screenEntered(std::string_view name) = 0;
   virtual void pointerInputChanged(bool on) = 0;
+  // Pictures the game will show before long (the game screen's, while the title and the
+  // preloader show; the next question's car): a platform that fetches its pictures has them
+  // fetched and decoded before their moment comes, and holds them for the whole run where keep
+  // says so (what every level shows), or else until they have been shown.
+  virtual void picturesAhead(std::string_view art, int first, int last, bool keep) = 0;
 
  protected:
   ~Display() = default;

@@ -54,6 +54,8 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
+  // Pictures are read from the disk when first drawn, within the frame that draws them.
+  void picturesAhead(std::string_view, int, int, bool) override {}
   // DebugLog
   void line(std::string_view text) override;
 

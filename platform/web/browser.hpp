@@ -31,7 +31,11 @@ void zw_drawCard(int shade, const char* text, size_t length, int closeX, int clo
                  int closeH, double areaX, double areaY, double areaW, double areaH);
 void zw_endFrame();
 int zw_picturesArrived();
+// A screen left: the pictures drawn for it go, except those the game asked for ahead.
 void zw_forgetPictures();
+// Pictures first to last of an art, fetched and decoded after the first frame; held for the
+// whole run with keep, else until drawn.
+void zw_picturesAhead(const char* art, size_t artLength, int first, int last, int keep);
 double zw_cssWidth();
 double zw_cssHeight();
 double zw_devicePixelRatio();

@@ -115,6 +115,11 @@ void WebPlatform::screenEntered(std::string_view) {
   mustDraw_ = true;
 }
 
+// The page fetches and decodes them after the first frame, and keeps them.
+void WebPlatform::picturesAhead(std::string_view art, int first, int last, bool keep) {
+  zw_picturesAhead(art.data(), art.size(), first, last, keep ? 1 : 0);
+}
+
 void WebPlatform::line(std::string_view text) {
   zw_log(text.data(), text.size());
 }

@@ -40,6 +40,8 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // The page is going away: what was saved goes to storage now.
   void flush() { stores_.checkpointAll(); }
   bool running() const { return running_; }
+  // Where the stage stands on the page now, in CSS pixels.
+  StageFit currentFit() const;
 
  private:
   // SystemServices
@@ -58,6 +60,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
+  void picturesAhead(std::string_view art, int first, int last, bool keep) override;
   // DebugLog
   void line(std::string_view text) override;
 
@@ -66,7 +69,6 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void drawShown(const DrawnElement& shown, const LineMeasure& measure);
   void drawOverlays(const StageFit& fit, StageSize stage);
   void drawBands(const StageFit& fit, StageSize stage);
-  StageFit currentFit() const;
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
 

@@ -32,6 +32,9 @@ mergeInto(LibraryManager.library, {
   zw_endFrame: function () { Module.page.endFrame(); },
   zw_picturesArrived: function () { return Module.page.picturesArrived() ? 1 : 0; },
   zw_forgetPictures: function () { Module.page.forgetPictures(); },
+  zw_picturesAhead: function (art, artLength, first, last, keep) {
+    Module.page.picturesAhead(UTF8ToString(art, artLength), first, last, keep !== 0);
+  },
   zw_cssWidth: function () { return Module.page.cssWidth(); },
   zw_cssHeight: function () { return Module.page.cssHeight(); },
   zw_devicePixelRatio: function () { return window.devicePixelRatio || 1; },

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds the site (after the native build, whose tools draw its
-# pictures), plays it as a phone in Chromium, then runs the kill trial.
-#   bash tests/web/run.sh        ZARVELLA_KILLS=N sets the kill trial's count (200)
+# pictures), plays it as a phone in Chromium, sweeps its play surface, then runs the kill trial.
+#   bash tests/web/run.sh        ZARVELLA_KILLS=N sets the kill trial's count (200),
+#                                ZARVELLA_ANSWER_KILLS=N that of its kills after right taps (80)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
@@ -10,4 +11,5 @@ install_web_test_modules
 cmake --preset web >/dev/null
 cmake --build --preset web
 node tests/web/play_test.js build-web/site build-web/shots
-node tests/web/kill_trial.js build-web/site "${ZARVELLA_KILLS:-200}"
+node tests/web/surface_test.js build-web/site build-web/shots
+node tests/web/kill_trial.js build-web/site "${ZARVELLA_KILLS:-200}" 4 "${ZARVELLA_ANSWER_KILLS:-80}"

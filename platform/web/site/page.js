@@ -24,7 +24,7 @@ var Module = (function () {
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [] };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {} };
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -44,12 +44,21 @@ var Module = (function () {
   const pictures = new Map();
   let pictureBytes = 0, arrived = false;
 
+  // Pictures the game asks for ahead (the game screen's, while the title and the preloader show)
+  // are fetched a few at a time once the first frame is drawn, so that they never slow the start,
+  // and kept: a mark must show with its first picture, not after its moment has passed.
+  const ahead = [];
+  const AHEAD_AT_ONCE = 4;
+  let aheadFetching = 0;
+
   function picture(name) {
     let entry = pictures.get(name);
     if (entry) return entry;
-    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo };
+    // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
+    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
+              fetched: null };
     pictures.set(name, entry);
-    fetch('assets/' + name + '.webp')
+    entry.fetched = fetch('assets/' + name + '.webp')
       .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
       .then((blob) => createImageBitmap(blob))
       .then((bitmap) => {
@@ -64,8 +73,22 @@ var Module = (function () {
     return entry;
   }
 
+  function fetchAhead() {
+    if (!firstFrameAt) return;  // the first frame comes first
+    while (aheadFetching < AHEAD_AT_ONCE && ahead.length) {
+      const { name, keep } = ahead.shift();
+      const entry = picture(name);
+      if (keep) entry.kept = true;
+      else entry.untilDrawn = true;
+      if (entry.ready) continue;
+      aheadFetching += 1;
+      entry.fetched.finally(() => { aheadFetching -= 1; fetchAhead(); });
+    }
+  }
+
   function forget(all) {
     for (const [name, entry] of pictures) {
+      if (entry.kept || entry.untilDrawn) continue;
       if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
       pictureBytes -= entry.bytes;
       if (entry.bitmap) entry.bitmap.close();
@@ -370,6 +393,9 @@ var Module = (function () {
       const name = art + '-' + String(number).padStart(3, '0');
       const entry = picture(name);
       entry.lastFrame = frameNo;
+      if (entry.ready) entry.untilDrawn = false;
+      // For the tests: how often each art was drawn before its picture had arrived.
+      if (recording && !entry.ready) probe.notReady[art] = (probe.notReady[art] || 0) + 1;
       if (recording) drawn.push(Object.assign({ art, picture: number, ready: entry.ready, alpha }, toCss(x, y, w, h)));
       if (!entry.ready) return;  // it arrives over the next frames
       if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
@@ -441,11 +467,16 @@ var Module = (function () {
         firstFrameAt = performance.now();
         performance.mark('zarvella-first-frame');
         setTimeout(registerWorker, 0);
+        setTimeout(fetchAhead, 0);
       }
       if (pictureBytes > PICTURE_BUDGET) forget(false);
     },
     picturesArrived() { const was = arrived; arrived = false; return was; },
     forgetPictures() { forget(true); },
+    picturesAhead(art, first, last, keep) {
+      for (let n = first; n <= last; ++n) ahead.push({ name: art + '-' + String(n).padStart(3, '0'), keep });
+      fetchAhead();
+    },
     openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
     setKeepAwake(on) { wantAwake = on; keepAwake(); },
     quit() {
@@ -474,6 +505,12 @@ var Module = (function () {
   // ---- input: queued as it comes, delivered at the start of the next frame ----
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
+    // For the tests: a dry tap asks what this very touch would reach, and runs nothing.
+    if (recording && probe.dryTaps) {
+      probe.reaches.push({ x: event.clientX, y: event.clientY,
+                           paths: cString(Module._zw_tapReaches(game, event.clientX, event.clientY)).split('\n').filter(Boolean) });
+      return;
+    }
     sound.unlock();
     queue.push({ kind: 'tap', x: event.clientX, y: event.clientY, at: performance.now() });
   });
@@ -573,9 +610,21 @@ var Module = (function () {
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
   const saved = store.preload();
 
+  function cString(pointer) {
+    const heap = Module.HEAPU8;
+    let end = pointer;
+    while (heap[end]) ++end;
+    return new TextDecoder().decode(heap.subarray(pointer, end));
+  }
+
   if (recording) {
+    probe.reaches = [];
     window.zarvella = {
       probe,
+      // Every control that shows, its centre in CSS pixels, covered or not, reached or not.
+      sweep: () => JSON.parse(cString(Module._zw_sweep(game))),
+      // The game's level, total score and pending question.
+      state: () => (game ? JSON.parse(cString(Module._zw_state(game))) : null),
       firstFrame: () => firstFrameAt,
       pictureCount: () => pictures.size,
     };
