@@ -27,6 +27,9 @@ void place(Element* button, Slot slot) {
 }  // namespace
 
 void GameRoot::shufflearray(const PointerEvent&) {
+  // The draw is the right answer's first save whenever its handlers were registered again after
+  // an earlier level (they then run after this one): its saves are held from here on too.
+  if (cookie) cookie->holdSaves();
   shuffle(*myArray);
 }
 

@@ -3,7 +3,9 @@
 // same level, question and score) or as it is after the level step (the next level, the points
 // added), never the next question at the old level with the answered one used up. The game runs
 // on the scenario runner's platform with its real progress store in a data folder; the kill comes
-// from outside, at a random instant of the game's clock.
+// from outside, at a random instant of the game's clock: half the kills in the game's first answer
+// since it started, half after a level played in the same run, whose end registers the answer's
+// handlers again in another order.
 
 #include <signal.h>
 #include <sys/mman.h>
@@ -56,8 +58,21 @@ struct Game {
     auto [x, y] = stageCentre(*element);
     headless->tap(x, y);
   }
+  // A right answer and the level after it, as a player takes them.
+  void playLevel() {
+    tap({"variante", "varianta_corecta"});
+    headless->advanceMs(4200);
+    tap({"greatJob", "next_photo"});
+    headless->advanceMs(100);
+  }
   std::unique_ptr<HeadlessPlatform> headless;
   std::unique_ptr<GameRoot> game;
+};
+
+// What the saved progress may be after a kill: as before the right tap, or after its level step.
+struct Outcomes {
+  StoreRecord before;
+  StoreRecord after;
 };
 
 // Runs the action in a child process that ends normally, and waits for it.
@@ -119,29 +134,36 @@ int main(int argc, char** argv) {
     Game game(base, *content);
     game.headless->advanceMs(100);
     game.tap({"TUTORIAL", "tut1", "close_tutorial1"});
-    for (int level = 0; level < 2; ++level) {
-      game.tap({"variante", "varianta_corecta"});
-      game.headless->advanceMs(4200);
-      game.tap({"greatJob", "next_photo"});
-      game.headless->advanceMs(100);
-    }
+    for (int level = 0; level < 2; ++level) game.playLevel();
   });
-  StoreRecord before = saved(base);
-  // The same game answered rightly once more, with the level step done.
-  fs::path done = work / "after";
-  copyFolder(base, done);
-  played = played && inChild([&] {
-             Game game(done, *content);
-             game.tap({"variante", "varianta_corecta"});
-             game.headless->advanceMs(kWindowMs);
-           });
-  StoreRecord after = saved(done);
-  if (!played || before.empty() || after.empty() || sameContent(before, after)) {
-    std::fprintf(stderr, "the game could not be played to its two states\n");
-    return 2;
+  // The two states of a right answer in the game's first answer of a run (cold) and after a level
+  // played in the run (warm).
+  Outcomes outcomes[2];
+  for (int warm = 0; warm < 2; ++warm) {
+    fs::path before = work / "before", after = work / "after";
+    copyFolder(base, before);
+    copyFolder(base, after);
+    played = played && inChild([&] {
+      Game game(before, *content);
+      if (warm) game.playLevel();
+    });
+    played = played && inChild([&] {
+      Game game(after, *content);
+      if (warm) game.playLevel();
+      game.tap({"variante", "varianta_corecta"});
+      game.headless->advanceMs(kWindowMs);
+    });
+    outcomes[warm] = {saved(before), saved(after)};
+    if (!played || outcomes[warm].before.empty() || outcomes[warm].after.empty() ||
+        sameContent(outcomes[warm].before, outcomes[warm].after)) {
+      std::fprintf(stderr, "the game could not be played to its two states\n");
+      return 2;
+    }
+    std::printf("%s answer, before the tap:%s\n", warm ? "warm" : "cold",
+                describe(outcomes[warm].before).c_str());
+    std::printf("%s answer, after the level step:%s\n", warm ? "warm" : "cold",
+                describe(outcomes[warm].after).c_str());
   }
-  std::printf("before the tap:%s\n", describe(before).c_str());
-  std::printf("after the level step:%s\n", describe(after).c_str());
 
   auto* shared = static_cast<Shared*>(
       ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -153,9 +175,11 @@ int main(int argc, char** argv) {
     copyFolder(base, folder);
     new (shared) Shared;
     int killAt = instant(random);
+    int warm = i % 2;
     pid_t child = ::fork();
     if (child == 0) {
       Game game(folder, *content);
+      if (warm) game.playLevel();
       game.tap({"variante", "varianta_corecta"});
       shared->msSinceTap = 0;
       for (int ms = 1;; ++ms) {
@@ -170,14 +194,14 @@ int main(int argc, char** argv) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     StoreRecord restarted = saved(folder);
-    if (sameContent(restarted, before)) {
+    if (sameContent(restarted, outcomes[warm].before)) {
       ++asBefore;
-    } else if (sameContent(restarted, after)) {
+    } else if (sameContent(restarted, outcomes[warm].after)) {
       ++asAfter;
     } else {
       ++broken;
-      std::fprintf(stderr, "kill %d at %d ms after the right tap left:%s\n", i, killAt,
-                   describe(restarted).c_str());
+      std::fprintf(stderr, "kill %d at %d ms after the %s right tap left:%s\n", i, killAt,
+                   warm ? "warm" : "cold", describe(restarted).c_str());
     }
   }
   fs::remove_all(work);
