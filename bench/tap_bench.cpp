@@ -208,6 +208,33 @@ void steadyTap(benchmark::State& state, StoreKind kind) {
   report(state, samples);
 }
 
+// The level step a second after the tap, where the answer's held saves are written in one write:
+// the timer and the frame after it, with the frame's durability step.
+void levelStep(benchmark::State& state, StoreKind kind) {
+  Game game(kind);
+  game.playIn();
+  std::vector<double> samples;
+  for (auto _ : state) {
+    game.nextSample();
+    game.tapCorrect();
+    game.headless->advanceMs(980);
+    Clock::time_point start = Clock::now();
+    game.headless->advanceMs(40);
+    double ms = millisecondsSince(start);
+    samples.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+    game.finishLevel();
+  }
+  report(state, samples);
+}
+
+void BM_LevelStep(benchmark::State& state) {
+  levelStep(state, StoreKind::Slots);
+}
+void BM_LevelStepSqliteOneRow(benchmark::State& state) {
+  levelStep(state, StoreKind::SqliteOneRow);
+}
+
 void BM_SteadyTap(benchmark::State& state) {
   steadyTap(state, StoreKind::Slots);
 }
@@ -237,6 +264,11 @@ void BM_FirstTapAfterStartUp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SteadyTap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_LevelStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_LevelStepSqliteOneRow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1000);
 BENCHMARK(BM_FirstTapAfterStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_SteadyTapSqliteOneRow)
     ->UseManualTime()

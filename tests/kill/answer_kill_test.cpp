@@ -144,15 +144,15 @@ int main(int argc, char** argv) {
     copyFolder(base, before);
     copyFolder(base, after);
     played = played && inChild([&] {
-      Game game(before, *content);
-      if (warm) game.playLevel();
-    });
+               Game game(before, *content);
+               if (warm) game.playLevel();
+             });
     played = played && inChild([&] {
-      Game game(after, *content);
-      if (warm) game.playLevel();
-      game.tap({"variante", "varianta_corecta"});
-      game.headless->advanceMs(kWindowMs);
-    });
+               Game game(after, *content);
+               if (warm) game.playLevel();
+               game.tap({"variante", "varianta_corecta"});
+               game.headless->advanceMs(kWindowMs);
+             });
     outcomes[warm] = {saved(before), saved(after)};
     if (!played || outcomes[warm].before.empty() || outcomes[warm].after.empty() ||
         sameContent(outcomes[warm].before, outcomes[warm].after)) {
