@@ -62,9 +62,7 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
   void commitSaves() override {
     if (hold_.commit()) write();
   }
-  void dropHeldSaves() override {
-    if (std::optional<StoreRecord> before = hold_.drop()) record_ = std::move(*before);
-  }
+  void dropHeldSaves() override { hold_.drop(record_); }
   void save() override {
     if (!hold_.waits()) write();
   }
@@ -192,15 +190,16 @@ void report(benchmark::State& state, std::vector<double> samples) {
   state.counters["max_ms"] = samples.back();
 }
 
-void steadyTap(benchmark::State& state, StoreKind kind) {
+// One sample a level of a game under way: the timed part (the tap's frame, or the level step)
+// between the untimed rest of the level.
+template <typename Timed>
+void perLevel(benchmark::State& state, StoreKind kind, Timed timed) {
   Game game(kind);
   game.playIn();
   std::vector<double> samples;
   for (auto _ : state) {
     game.nextSample();
-    Clock::time_point start = Clock::now();
-    game.tapCorrect();
-    double ms = millisecondsSince(start);
+    double ms = timed(game);
     samples.push_back(ms);
     state.SetIterationTime(ms / 1000);
     game.finishLevel();
@@ -208,24 +207,24 @@ void steadyTap(benchmark::State& state, StoreKind kind) {
   report(state, samples);
 }
 
+void steadyTap(benchmark::State& state, StoreKind kind) {
+  perLevel(state, kind, [](Game& game) {
+    Clock::time_point start = Clock::now();
+    game.tapCorrect();
+    return millisecondsSince(start);
+  });
+}
+
 // The level step a second after the tap, where the answer's held saves are written in one write:
 // the timer and the frame after it, with the frame's durability step.
 void levelStep(benchmark::State& state, StoreKind kind) {
-  Game game(kind);
-  game.playIn();
-  std::vector<double> samples;
-  for (auto _ : state) {
-    game.nextSample();
+  perLevel(state, kind, [](Game& game) {
     game.tapCorrect();
     game.headless->advanceMs(980);
     Clock::time_point start = Clock::now();
     game.headless->advanceMs(40);
-    double ms = millisecondsSince(start);
-    samples.push_back(ms);
-    state.SetIterationTime(ms / 1000);
-    game.finishLevel();
-  }
-  report(state, samples);
+    return millisecondsSince(start);
+  });
 }
 
 void BM_LevelStep(benchmark::State& state) {

@@ -235,14 +235,6 @@ void SlotFileStore::save() {
   write();
 }
 
-void SlotFileStore::commitSaves() {
-  if (hold_.commit() && writable_) write();
-}
-
-void SlotFileStore::dropHeldSaves() {
-  if (std::optional<StoreRecord> before = hold_.drop()) record_ = std::move(*before);
-}
-
 void SlotFileStore::write() {
   encodeRecordInto(record_, payload_);
   generation_ += 1;
@@ -294,7 +286,7 @@ std::string SlotFileStore::setAside(std::string_view reason) {
   }
   record_.clear();
   dirty_ = false;
-  hold_.drop();
+  hold_.commit();  // the record starts afresh: nothing held waits any more
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   if (!moved) {
     writable_ = false;

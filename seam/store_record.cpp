@@ -216,13 +216,11 @@ bool SaveHold::commit() {
   return write;
 }
 
-std::optional<StoreRecord> SaveHold::drop() {
+void SaveHold::drop(StoreRecord& record) {
   bool undo = holding_ && waited_;
   holding_ = waited_ = false;
-  if (!undo) return std::nullopt;
-  Expected<StoreRecord> before = decodeRecord(before_);
-  if (!before) return std::nullopt;
-  return std::move(*before);
+  if (!undo) return;
+  if (Expected<StoreRecord> before = decodeRecord(before_)) record = std::move(*before);
 }
 
 }  // namespace zarvella

@@ -44,8 +44,8 @@ class SaveHold {
   bool waits();
   // Ends the hold: true when saves waited, so the record must be written now.
   bool commit();
-  // Ends the hold: the record as the device holds it, when saves waited and must be undone.
-  std::optional<StoreRecord> drop();
+  // Ends the hold: where saves waited, the record goes back to what the device holds.
+  void drop(StoreRecord& record);
 
  private:
   bool holding_ = false;

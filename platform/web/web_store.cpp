@@ -22,14 +22,6 @@ void WebProgressStore::save() {
   write();
 }
 
-void WebProgressStore::commitSaves() {
-  if (hold_.commit() && writable_) write();
-}
-
-void WebProgressStore::dropHeldSaves() {
-  if (std::optional<StoreRecord> before = hold_.drop()) record_ = std::move(*before);
-}
-
 void WebProgressStore::write() {
   // The record as it stands at this save; only the frame's last save is written, so the frame's
   // header and checksum wait for the durability step.
@@ -48,7 +40,7 @@ void WebProgressStore::checkpoint() {
 std::string WebProgressStore::setAside(std::string_view reason) {
   record_.clear();
   dirty_ = false;
-  hold_.drop();
+  hold_.commit();  // the record starts afresh: nothing held waits any more
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   char keptAs[128] = "";
   int length = writable_ ? zw_storeSetAside(name_.data(), name_.size(), keptAs, sizeof keptAs) : 0;

@@ -23,8 +23,10 @@ class WebProgressStore final : public ProgressStore {
   StoreRecord& record() override { return record_; }
   void save() override;
   void holdSaves() override { hold_.hold(record_); }
-  void commitSaves() override;
-  void dropHeldSaves() override;
+  void commitSaves() override {
+    if (hold_.commit() && writable_) write();
+  }
+  void dropHeldSaves() override { hold_.drop(record_); }
   std::string setAside(std::string_view reason) override;
   void checkpoint();
   uint64_t generation() const { return generation_; }

@@ -38,6 +38,15 @@ function launch(profile) {
   });
 }
 
+// A browser of its own on the profile, and its page.
+async function openBrowser(profile) {
+  const { child, ws } = await launch(profile);
+  const browser = await chromium.connectOverCDP(ws);
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] || (await context.newPage());
+  return { child, browser, page };
+}
+
 // Plays on as a player would, as fast as the game lets it, until the browser dies.
 async function play(page) {
   for (;;) {
@@ -59,10 +68,7 @@ async function worker(index, share, report) {
   let lastComplete = 0;
   try {
     for (let round = 0; round <= share; ++round) {
-      const { child, ws } = await launch(profile);
-      const browser = await chromium.connectOverCDP(ws);
-      const context = browser.contexts()[0];
-      const page = context.pages()[0] || (await context.newPage());
+      const { child, browser, page } = await openBrowser(profile);
       let damaged = '';
       page.on('console', (m) => {
         const text = m.text();
@@ -113,10 +119,7 @@ async function answerWorker(index, share, report) {
   let before = null;
   try {
     for (let round = 0; round <= share; ++round) {
-      const { child, ws } = await launch(profile);
-      const browser = await chromium.connectOverCDP(ws);
-      const context = browser.contexts()[0];
-      const page = context.pages()[0] || (await context.newPage());
+      const { child, browser, page } = await openBrowser(profile);
       await page.goto(report.url + '?test&speed=' + ANSWER_SPEED + '&noworker');
       const restarted = await savedState(page);
       if (before) {
@@ -168,34 +171,28 @@ async function main() {
     url: server.url, kills: 0, claimed: new Array(workers).fill(0), opened: [],
     fail: (line) => { failures.push(line); console.log('FAIL ' + line); },
   };
-  const started = Date.now();
-  const shares = Array.from({ length: workers }, (_, i) => Math.floor(kills / workers) + (i < kills % workers ? 1 : 0));
-  try {
-    await Promise.all(shares.map((share, i) => worker(i, share, report)));
-  } catch (error) {
-    failures.push(error.message);
-  } finally {
-    server.stop();
-  }
+  // The kills shared out among the workers, each on a browser profile of its own.
+  const run = async (count, work, phase) => {
+    const shares = Array.from({ length: workers }, (_, i) => Math.floor(count / workers) + (i < count % workers ? 1 : 0));
+    try {
+      await Promise.all(shares.map((share, i) => work(i, share, phase)));
+    } catch (error) {
+      failures.push(error.message);
+    }
+  };
+  let started = Date.now();
+  await run(kills, worker, report);
   const ahead = report.opened.filter((d) => d > 0).length;
   console.log(`${report.kills} kills in ${((Date.now() - started) / 1000).toFixed(0)} s; every restart found an intact ` +
               `record at least as new as the last write seen complete` + (failures.length ? ' EXCEPT ' + failures.length : '') +
               `; ${ahead} restarts found a newer one (writes complete before the page could report them); newest generation ${report.newest}`);
 
   const answers = { url: report.url, kills: 0, asBefore: 0, asAfter: 0, fail: report.fail };
-  const answerStarted = Date.now();
-  const answerShares = Array.from({ length: workers }, (_, i) => Math.floor(answerKills / workers) + (i < answerKills % workers ? 1 : 0));
-  const server2 = await h.serve(site);
-  answers.url = server2.url;
-  try {
-    await Promise.all(answerShares.map((share, i) => answerWorker(i, share, answers)));
-  } catch (error) {
-    failures.push(error.message);
-  } finally {
-    server2.stop();
-  }
+  started = Date.now();
+  await run(answerKills, answerWorker, answers);
+  server.stop();
   const wrong = answers.kills - answers.asBefore - answers.asAfter;
-  console.log(`${answers.kills} kills in the ${WINDOW_MS} ms after a right tap, in ${((Date.now() - answerStarted) / 1000).toFixed(0)} s: ` +
+  console.log(`${answers.kills} kills in the ${WINDOW_MS} ms after a right tap, in ${((Date.now() - started) / 1000).toFixed(0)} s: ` +
               `${answers.asBefore} left the progress as before the tap, ${answers.asAfter} as after the level step, ${wrong} anything else`);
   process.exit(failures.length || !answers.asBefore || !answers.asAfter ? 1 : 0);
 }

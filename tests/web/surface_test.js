@@ -9,15 +9,9 @@
 const path = require('path');
 const h = require('./harness');
 
-const site = path.resolve(process.argv[2] || path.join(h.ROOT, 'build-web/site'));
-const shots = path.resolve(process.argv[3] || path.join(h.ROOT, 'build-web/shots'));
+const { site, shots } = h.folders();
 const questions = h.bank();
-let failures = 0;
-
-function check(what, ok) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures += 1;
-}
+const { check, finish } = h.checks();
 
 async function question(page) {
   const car = await h.waitFor(page, 'the car picture', (e) => e.art === 'car' && e.ready);
@@ -168,8 +162,7 @@ async function main() {
   } finally {
     server.stop();
   }
-  console.log(failures ? failures + ' check(s) failed' : 'all checks passed');
-  process.exit(failures ? 1 : 0);
+  finish();
 }
 
 main();
