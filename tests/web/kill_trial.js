@@ -19,7 +19,7 @@ const kills = Number(process.argv[3] || 200);
 const workers = Number(process.argv[4] || 4);
 const answerKills = Number(process.argv[5] || 80);
 // The answer's window, 1200 ms of the game's clock, at the page's clock speed for this phase.
-const ANSWER_SPEED = 4;
+const ANSWER_SPEED = 2;
 const WINDOW_MS = 1200;
 const questions = h.bank();
 
@@ -151,7 +151,8 @@ async function answerWorker(index, share, report) {
       const car = await h.waitFor(page, 'the car', (e) => e.art === 'car' && e.ready);
       const right = await h.waitFor(page, 'the right name', h.text(questions[car.picture - 1].correctName));
       before = await page.evaluate(() => window.zarvella.state());
-      const killAt = Math.random() * WINDOW_MS;
+      // Spread over the window: each worker's rounds take their instants from successive slices.
+      const killAt = ((round + Math.random()) / share) * WINDOW_MS;
       before.killedMs = Math.round(killAt);
       await tap(right);
       await new Promise((resolve) => setTimeout(resolve, killAt / ANSWER_SPEED));
