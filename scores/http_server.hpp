@@ -1,0 +1,34 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <cstddef>
+#include <string>
+
+#include "scores/api.hpp"
+
+namespace zarvella::scores {
+
+// The API on cpp-httplib: a pool of request threads with keep-alive connections, bodies
+// limited in size, and CORS open to any page, since a token (never a cookie) proves who
+// submits.
+class HttpServer {
+ public:
+  static constexpr std::size_t kLargestBody = 4096;
+
+  HttpServer(Api& api, int threads);
+
+  // Binds the address (port 0: any free one); returns the port, or -1 when it cannot.
+  int bind(const std::string& host, int port);
+  // Serves until stop() is called from another thread.
+  void run();
+  void stop();
+
+ private:
+  void serve(const httplib::Request& in, httplib::Response& out);
+
+  Api& api_;
+  httplib::Server server_;
+};
+
+}  // namespace zarvella::scores

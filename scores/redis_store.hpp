@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "scores/pool.hpp"
+#include "scores/store.hpp"
+
+namespace zarvella::scores {
+
+class RedisConnection;
+
+// The engine for more players than one machine holds: each view of a board is a sorted set
+// whose score is the board's order key (ranking.hpp), ranks come from ZREVRANK. Keys carry
+// hash tags, so on a Redis Cluster each view of a board is one slot and each player's tally,
+// bests and counted submission ids are another:
+//   zv:{p:PLAYER}          hash: last streak, right answers, bests and their keys
+//   zv:{p:PLAYER}:s:ID     a counted submission id (expires after 30 days)
+//   zv:{b:BOARD:all}       the all-time view
+//   zv:{b:BOARD:wWEEK}     the weekly view of week number WEEK (expires a week after its end)
+// A submission is checked and counted in the player's slot by one script, atomically; the
+// bests it leaves are then put on the views with ZADD GT, which a retry may repeat harmlessly,
+// and only then acknowledged.
+class RedisStore final : public ScoreStore {
+ public:
+  // address: HOST:PORT
+  explicit RedisStore(const std::string& address);
+  ~RedisStore() override;
+
+  SubmitResult submit(const Submission& submission, std::int64_t nowMs) override;
+  std::vector<Entry> top(const std::string& board, Period period, std::int64_t week,
+                         int limit) override;
+  Standing around(const std::string& board, Period period, std::int64_t week,
+                  const std::string& player, int span) override;
+  void import(const std::vector<ImportedPlayer>& players, const Board& streak, const Board& total,
+              std::int64_t nowMs) override;
+  std::string engine() const override { return "redis"; }
+
+ private:
+  std::string host_;
+  int port_ = 6379;
+  Pool<RedisConnection> connections_;
+};
+
+// The names of the keys above.
+std::string playerKey(const std::string& player);
+std::string viewKey(const std::string& board, Period period, std::int64_t week);
+
+}  // namespace zarvella::scores
