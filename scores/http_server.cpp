@@ -19,7 +19,8 @@ HttpServer::HttpServer(Api& api, int threads) : api_(api) {
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
   server_.set_payload_max_length(kLargestBody);
   server_.set_keep_alive_max_count(10'000);
-  server_.set_keep_alive_timeout(10);
+  // An idle kept-alive connection holds a request thread, and a stop waits for it.
+  server_.set_keep_alive_timeout(2);
   server_.set_read_timeout(5);
   server_.set_write_timeout(5);
   server_.set_tcp_nodelay(true);

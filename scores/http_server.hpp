@@ -22,7 +22,9 @@ class HttpServer {
   int bind(const std::string& host, int port);
   // Serves until stop() is called from another thread.
   void run();
+  // Ends run(); a stop that comes before run() has started its loop does nothing.
   void stop();
+  bool running() const { return server_.is_running(); }
 
  private:
   void serve(const httplib::Request& in, httplib::Response& out);

@@ -2,6 +2,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <iostream>
 #include <thread>
 
@@ -59,15 +61,21 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
+  std::atomic<bool> served = false;
   std::thread waiter([&] {
     int signal = 0;
     sigwait(&stopping, &signal);
-    server.stop();
+    // A stop is lost while the server has not yet started its loop: ask until it ended.
+    while (!served) {
+      server.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   });
   std::cout << "zarvella-scores: listening on http://" << options.listen << ":" << port << " ("
             << storeLocation(options) << "; boards " << options.streakBoard << ", "
             << options.scoreBoard << ")" << std::endl;
   server.run();
+  served = true;
   // When serving ended by itself, the waiter still waits: wake it.
   kill(getpid(), SIGTERM);
   waiter.join();
