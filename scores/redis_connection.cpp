@@ -77,11 +77,12 @@ Reply RedisConnection::script(const std::string& source, const std::vector<std::
     append(command);
     return read();
   };
-  if (digest_.empty()) {
+  std::string& digest = digests_[source];
+  if (digest.empty()) {
     Reply loaded = command({"SCRIPT", "LOAD", source});
-    digest_.assign(loaded->str, loaded->len);
+    digest.assign(loaded->str, loaded->len);
   }
-  Reply reply = call("EVALSHA", digest_);
+  Reply reply = call("EVALSHA", digest);
   if (reply->type == REDIS_REPLY_ERROR &&
       std::string(reply->str, reply->len).starts_with("NOSCRIPT"))
     reply = call("EVAL", source);

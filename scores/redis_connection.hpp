@@ -2,6 +2,7 @@
 
 #include <hiredis/hiredis.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class RedisConnection {
   Reply read();
 
   redisContext* context_ = nullptr;
-  std::string digest_;
+  std::map<std::string, std::string> digests_;  // by script source
 };
 
 }  // namespace zarvella::scores

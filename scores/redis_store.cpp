@@ -53,6 +53,15 @@ redis.call('SET', seenKey, mark, 'EX', ARGV[6])
 return bests('accepted')
 )lua";
 
+// A player's rank and the entries around it, in one step so that no submission moves the
+// board between the two. Key: the view. Arguments: the player, the span on each side.
+constexpr const char* kAroundScript = R"lua(
+local rank = redis.call('ZREVRANK', KEYS[1], ARGV[1])
+if not rank then return false end
+local first = math.max(0, rank - tonumber(ARGV[2]))
+return {first, redis.call('ZREVRANGE', KEYS[1], first, rank + tonumber(ARGV[2]), 'WITHSCORES')}
+)lua";
+
 std::string textOf(const redisReply* reply) {
   if (reply->type == REDIS_REPLY_STRING || reply->type == REDIS_REPLY_STATUS)
     return std::string(reply->str, reply->len);
@@ -177,15 +186,12 @@ Standing RedisStore::around(const std::string& board, Period period, std::int64_
                             const std::string& player, int span) {
   auto connection = connections_.borrow();
   return guarded(connection, [&](RedisConnection& redis) {
-    const std::string key = viewKey(board, period, week);
     Standing standing;
-    Reply rank = redis.command({"ZREVRANK", key, player});
-    if (rank->type != REDIS_REPLY_INTEGER) return standing;
-    const std::int64_t first = std::max<std::int64_t>(0, rank->integer - span);
-    Reply range = redis.command({"ZREVRANGE", key, std::to_string(first),
-                                 std::to_string(rank->integer + span), "WITHSCORES"});
-    std::int64_t place = first + 1;
-    for (auto& [member, value] : membersOf(range.get())) {
+    Reply found =
+        redis.script(kAroundScript, {viewKey(board, period, week)}, {player, std::to_string(span)});
+    if (found->type != REDIS_REPLY_ARRAY || found->elements != 2) return standing;
+    std::int64_t place = found->element[0]->integer + 1;
+    for (auto& [member, value] : membersOf(found->element[1])) {
       standing.entries.push_back({place, member, value});
       if (member == player) standing.own = standing.entries.back();
       ++place;

@@ -27,6 +27,9 @@ Parsed<json> objectOf(std::string_view body) {
   } catch (const json::parse_error& e) {
     return Problem{400, "malformed_body", "",
                    "body: not JSON (at byte " + std::to_string(e.byte) + ")"};
+  } catch (const json::exception&) {
+    // A number beyond what a double holds, such as 1e999.
+    return Problem{400, "malformed_body", "", "body: a number out of any range"};
   }
   if (!parsed.is_object())
     return Problem{400, "malformed_body", "", "body: a JSON object is expected"};

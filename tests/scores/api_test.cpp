@@ -240,6 +240,7 @@ TEST_P(ApiTest, MalformedRequestsGetAClearErrorNamingTheField) {
       {"{\"player\":", 400, "malformed_body", ""},
       {"[1,2]", 400, "malformed_body", ""},
       {"\"text\"", 400, "malformed_body", ""},
+      {"{\"value\":1e999}", 400, "malformed_body", ""},
       {"{\"player\":\"\xff\xfe\"}", 400, "malformed_body", ""},
       {without("player"), 400, "invalid_field", "player"},
       {without("token"), 400, "invalid_field", "token"},
