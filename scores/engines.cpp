@@ -6,12 +6,14 @@
 namespace zarvella::scores {
 
 std::unique_ptr<ScoreStore> openStore(const Options& options) {
-  if (options.engine == "redis") return std::make_unique<RedisStore>(options.redis);
+  if (options.engine == "redis")
+    return std::make_unique<RedisStore>(options.redis, options.redisSplitSlots);
   return std::make_unique<SqliteStore>(options.database, options.fullSync);
 }
 
 std::string storeLocation(const Options& options) {
-  if (options.engine == "redis") return "Redis at " + options.redis;
+  if (options.engine == "redis")
+    return "Redis at " + options.redis + (options.redisSplitSlots ? ", keys split by slot" : "");
   return "SQLite file " + options.database + (options.fullSync ? "" : ", synchronous=NORMAL");
 }
 

@@ -1,5 +1,7 @@
 #include "scores/http_server.hpp"
 
+#include <sys/socket.h>
+
 namespace zarvella::scores {
 
 namespace {
@@ -55,9 +57,15 @@ HttpServer::HttpServer(Api& api, int threads) : api_(api) {
       });
 }
 
+void HttpServer::Server::widenBacklog() {
+  ::listen(svr_sock_, SOMAXCONN);
+}
+
 int HttpServer::bind(const std::string& host, int port) {
-  if (port == 0) return server_.bind_to_any_port(host);
-  return server_.bind_to_port(host, port) ? port : -1;
+  const int bound =
+      port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+  if (bound > 0) server_.widenBacklog();
+  return bound;
 }
 
 void HttpServer::run() {

@@ -29,8 +29,15 @@ class HttpServer {
  private:
   void serve(const httplib::Request& in, httplib::Response& out);
 
+  // The library listens with a backlog of 5 connections, built into Debian's copy: a burst of
+  // new clients then waits for a retried handshake. Listening again takes the system's own.
+  class Server : public httplib::Server {
+   public:
+    void widenBacklog();
+  };
+
   Api& api_;
-  httplib::Server server_;
+  Server server_;
 };
 
 }  // namespace zarvella::scores

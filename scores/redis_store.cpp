@@ -14,11 +14,12 @@ namespace {
 constexpr std::int64_t kSubmissionMemorySeconds = 30 * 86'400;
 
 // Checks and counts one submission in the player's slot: the same rules as rules.cpp, in the
-// one place Redis can apply them atomically. Keys: the player's hash, the submission id's key.
-// Arguments: kind, board, value, week, order key, seconds an id is kept, the highest and the
-// lowest level score. Returns the outcome, then the all-time best and its key, the week, the
-// week's best and its key ('' where none); or 'refused' with the last streak and the right
-// answers counted.
+// one place Redis can apply them atomically. Keys: the player's hash, the submission id's key,
+// and (on one server) the all-time and the weekly view. Arguments: kind, board, value, week,
+// order key, seconds an id is kept, the highest and the lowest level score, '1' to put the
+// bests on the views here too, the player, the weekly view's expiry. Returns the outcome, then
+// the all-time best and its key, the week, the week's best and its key ('' where none); or
+// 'refused' with the last streak and the right answers counted.
 constexpr const char* kCountScript = R"lua(
 local state, seenKey = KEYS[1], KEYS[2]
 local kind, board, value, week, key = ARGV[1], ARGV[2], tonumber(ARGV[3]), ARGV[4], ARGV[5]
@@ -26,6 +27,13 @@ local mark = board .. '|' .. ARGV[3]
 local function bests(outcome)
   local f = redis.call('HMGET', state, 'a:' .. board, 'ak:' .. board, 'w:' .. board,
                        'wv:' .. board, 'wk:' .. board)
+  if ARGV[9] == '1' and outcome ~= 'conflict' then
+    if f[2] then redis.call('ZADD', KEYS[3], 'GT', f[2], ARGV[10]) end
+    if f[3] == week and f[5] then
+      redis.call('ZADD', KEYS[4], 'GT', f[5], ARGV[10])
+      redis.call('EXPIREAT', KEYS[4], ARGV[11], 'NX')
+    end
+  end
   return {outcome, f[1] or '', f[2] or '', f[3] or '', f[4] or '', f[5] or ''}
 end
 local seen = redis.call('GET', seenKey)
@@ -113,8 +121,9 @@ std::string viewKey(const std::string& board, Period period, std::int64_t week) 
   return "zv:{b:" + board + ":w" + std::to_string(week) + "}";
 }
 
-RedisStore::RedisStore(const std::string& address)
-    : connections_([this] { return std::make_unique<RedisConnection>(host_, port_); }) {
+RedisStore::RedisStore(const std::string& address, bool splitSlots)
+    : splitSlots_(splitSlots),
+      connections_([this] { return std::make_unique<RedisConnection>(host_, port_); }) {
   const std::size_t colon = address.rfind(':');
   host_ = address.substr(0, colon);
   if (colon != std::string::npos) port_ = std::atoi(address.c_str() + colon + 1);
@@ -128,12 +137,16 @@ SubmitResult RedisStore::submit(const Submission& s, std::int64_t nowMs) {
   const std::int64_t week = weekOf(nowMs);
   auto connection = connections_.borrow();
   return guarded(connection, [&](RedisConnection& redis) {
+    std::vector<std::string> keys{playerKey(s.player), playerKey(s.player) + ":s:" + s.id};
+    if (!splitSlots_)
+      keys.insert(keys.end(),
+                  {viewKey(s.board, Period::allTime, week), viewKey(s.board, Period::week, week)});
     Reply counted = redis.script(
-        kCountScript, {playerKey(s.player), playerKey(s.player) + ":s:" + s.id},
+        kCountScript, keys,
         {s.kind == BoardKind::streak ? "streak" : "total", s.board, std::to_string(s.value),
          std::to_string(week), std::to_string(orderKey(s.value, nowMs)),
          std::to_string(kSubmissionMemorySeconds), std::to_string(kHighestLevelScore),
-         std::to_string(kLowestLevelScore)});
+         std::to_string(kLowestLevelScore), splitSlots_ ? "0" : "1", s.player, expiryOf(week)});
     std::vector<std::string> f;
     for (std::size_t i = 0; i < counted->elements; ++i) f.push_back(textOf(counted->element[i]));
     SubmitResult result;
@@ -153,7 +166,7 @@ SubmitResult RedisStore::submit(const Submission& s, std::int64_t nowMs) {
     const bool thisWeek = f[3] == std::to_string(week);
     if (!f[1].empty()) result.bestAllTime = integerOf(f[1]);
     if (thisWeek && !f[4].empty()) result.bestWeek = integerOf(f[4]);
-    if (result.outcome == Outcome::conflict) return result;
+    if (result.outcome == Outcome::conflict || !splitSlots_) return result;
 
     // Put the bests on the views; ZADD GT never lowers one, so a replay may do it again.
     std::vector<std::vector<std::string>> commands;

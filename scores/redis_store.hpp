@@ -18,13 +18,15 @@ class RedisConnection;
 //   zv:{p:PLAYER}:s:ID     a counted submission id (expires after 30 days)
 //   zv:{b:BOARD:all}       the all-time view
 //   zv:{b:BOARD:wWEEK}     the weekly view of week number WEEK (expires a week after its end)
-// A submission is checked and counted in the player's slot by one script, atomically; the
-// bests it leaves are then put on the views with ZADD GT, which a retry may repeat harmlessly,
-// and only then acknowledged.
+// A submission is checked and counted by one script, atomically, and acknowledged once its
+// bests are on the views. On one server that script also puts them there (one round trip).
+// On a Cluster the script may touch one slot only, so it counts in the player's slot and the
+// service then puts the bests on the views with ZADD GT, which a retry may repeat harmlessly
+// (splitSlots: one round trip more, measured in bench/README.md).
 class RedisStore final : public ScoreStore {
  public:
   // address: HOST:PORT
-  explicit RedisStore(const std::string& address);
+  RedisStore(const std::string& address, bool splitSlots);
   ~RedisStore() override;
 
   SubmitResult submit(const Submission& submission, std::int64_t nowMs) override;
@@ -37,6 +39,7 @@ class RedisStore final : public ScoreStore {
   std::string engine() const override { return "redis"; }
 
  private:
+  bool splitSlots_;
   std::string host_;
   int port_ = 6379;
   Pool<RedisConnection> connections_;

@@ -320,8 +320,9 @@ TEST_P(RateLimitTest, APlayerAndAnAddressAreLimitedAndMayComeBackLater) {
   EXPECT_EQ(crowded.get("/v1/health").status, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ApiTest, ::testing::Values("sqlite", "redis"));
-INSTANTIATE_TEST_SUITE_P(Engines, RateLimitTest, ::testing::Values("sqlite", "redis"));
+INSTANTIATE_TEST_SUITE_P(Engines, ApiTest, ::testing::Values("sqlite", "redis", "redis-split"));
+INSTANTIATE_TEST_SUITE_P(Engines, RateLimitTest,
+                         ::testing::Values("sqlite", "redis", "redis-split"));
 
 }  // namespace
 }  // namespace zarvella::scores::testing

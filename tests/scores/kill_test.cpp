@@ -1,7 +1,7 @@
 // The score service killed with SIGKILL at random instants while clients submit: after every
 // restart, every submission it acknowledged is on the board. Clients behave as the game's
 // outbox does: a submission that got no answer is sent again, with its own id, until one comes.
-//   zarvella_scores_kill_test SERVICE sqlite|redis KILLS SECONDS
+//   zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS SECONDS
 #include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
@@ -109,7 +109,8 @@ std::unique_ptr<httplib::Client> clientOf(int port) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::cerr << "usage: zarvella_scores_kill_test SERVICE sqlite|redis KILLS SECONDS\n";
+    std::cerr
+        << "usage: zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS SECONDS\n";
     return 2;
   }
   const std::string engine = argv[2];
@@ -121,9 +122,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args{
       "--port", std::to_string(port), "--threads", "8", "--address-rate", "0", "--player-rate",
       "0",      "--register-rate",    "0"};
-  if (engine == "redis") {
+  if (engine.starts_with("redis")) {
     redis.emplace();
-    args.insert(args.end(), {"--engine", "redis", "--redis", redis->address()});
+    args.insert(args.end(), {"--engine", "redis", "--redis", redis->address(), "--redis-slots",
+                             engine == "redis-split" ? "split" : "one"});
   } else {
     args.insert(args.end(), {"--db", (folder.path() / "scores.db").string()});
   }

@@ -32,14 +32,15 @@ class ManualClock final : public Clock {
   std::atomic<std::int64_t> now_{1'798'200'000'000};
 };
 
-// One of the two engines, made afresh for a test: a scratch SQLite file, or a redis-server of
-// the test's own.
+// One of the engines, made afresh for a test: a scratch SQLite file, or a redis-server of the
+// test's own, used as one server ("redis") or with its keys split by slot as on a Cluster
+// ("redis-split").
 class EngineUnderTest {
  public:
   explicit EngineUnderTest(const std::string& engine) {
-    if (engine == "redis") {
+    if (engine.starts_with("redis")) {
       redis_.emplace();
-      store_ = std::make_unique<RedisStore>(redis_->address());
+      store_ = std::make_unique<RedisStore>(redis_->address(), engine == "redis-split");
     } else {
       store_ = std::make_unique<SqliteStore>(folder_.path() / "scores.db", true);
     }
