@@ -96,6 +96,16 @@ json nextSubmission(Player& p) {
   return body;
 }
 
+// The player's pending submission was answered: its value is now one the board must show.
+void acknowledge(Player& p) {
+  const int value = (*p.pending)["value"];
+  if ((*p.pending)["board"] == kStreak)
+    p.ackedStreak = std::max(p.ackedStreak, value);
+  else
+    p.ackedTotal = std::max(p.ackedTotal, value);
+  p.pending.reset();
+}
+
 std::unique_ptr<httplib::Client> clientOf(int port) {
   auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
   client->set_keep_alive(true);
@@ -184,12 +194,7 @@ int main(int argc, char** argv) {
         }
         if (body["outcome"] == "replayed") ++replayed;
         std::lock_guard lock(acked);
-        const int value = (*p.pending)["value"];
-        if ((*p.pending)["board"] == kStreak)
-          p.ackedStreak = std::max(p.ackedStreak, value);
-        else
-          p.ackedTotal = std::max(p.ackedTotal, value);
-        p.pending.reset();
+        acknowledge(p);
         ++acknowledged;
       }
     }
@@ -249,12 +254,7 @@ int main(int argc, char** argv) {
         ok = false;
         break;
       }
-      const int value = (*p.pending)["value"];
-      if ((*p.pending)["board"] == kStreak)
-        p.ackedStreak = std::max(p.ackedStreak, value);
-      else
-        p.ackedTotal = std::max(p.ackedTotal, value);
-      p.pending.reset();
+      acknowledge(p);
     }
   for (const Player& p : players) ok = ok && onTheBoards(p, *client);
   service.kill();
