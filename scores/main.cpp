@@ -10,6 +10,7 @@
 #include "scores/engines.hpp"
 #include "scores/http_server.hpp"
 #include "scores/options.hpp"
+#include "scores/redis_store.hpp"
 #include "scores/secret.hpp"
 
 using namespace zarvella::scores;
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     std::cerr << "zarvella-scores: " << e.what() << "\n";
     return 1;
   }
+  if (options.engine == "redis")
+    if (const std::string warning = durabilityWarning(options.redis); !warning.empty())
+      std::cerr << "zarvella-scores: warning: " << warning << "\n";
   const Signer signer(std::get<0>(secret));
   const SystemClock clock;
   Api api(*store, signer, clock,

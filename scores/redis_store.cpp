@@ -133,6 +133,28 @@ RedisStore::RedisStore(const std::string& address, bool splitSlots)
 
 RedisStore::~RedisStore() = default;
 
+std::string durabilityWarning(const std::string& address) {
+  const std::size_t colon = address.rfind(':');
+  try {
+    RedisConnection redis(address.substr(0, colon), colon == std::string::npos
+                                                        ? 6379
+                                                        : std::atoi(address.c_str() + colon + 1));
+    auto setting = [&](const std::string& name) {
+      Reply reply = redis.command({"CONFIG", "GET", name});
+      return reply->elements == 2 ? textOf(reply->element[1]) : std::string();
+    };
+    if (setting("appendonly") != "yes")
+      return "Redis keeps no append-only file (appendonly no): a restart of Redis loses every "
+             "score not in a snapshot";
+    if (const std::string sync = setting("appendfsync"); sync != "always")
+      return "Redis syncs its append-only file with appendfsync " + sync +
+             ": a power cut loses about the last second of acknowledged scores";
+  } catch (const StoreError&) {
+    // CONFIG may be switched off on a managed server: nothing to say then.
+  }
+  return {};
+}
+
 SubmitResult RedisStore::submit(const Submission& s, std::int64_t nowMs) {
   const std::int64_t week = weekOf(nowMs);
   auto connection = connections_.borrow();

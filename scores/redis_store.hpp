@@ -45,6 +45,10 @@ class RedisStore final : public ScoreStore {
   Pool<RedisConnection> connections_;
 };
 
+// What the Redis server's settings can lose of an acknowledged score, when they are not the
+// ones scores/redis.conf sets; empty when they are (or when the server hides its settings).
+std::string durabilityWarning(const std::string& address);
+
 // The names of the keys above.
 std::string playerKey(const std::string& player);
 std::string viewKey(const std::string& board, Period period, std::int64_t week);
