@@ -70,9 +70,25 @@ ApiResponse Api::handle(const ApiRequest& request) {
   try {
     return route(request);
   } catch (const StoreError& e) {
-    std::cerr << "zarvella-scores: " << e.what() << "\n";
+    reportStoreError(e.what());
     return problemResponse({503, "unavailable", "", "the boards are unavailable; retry later"});
   }
+}
+
+void Api::reportStoreError(const std::string& why) {
+  constexpr std::int64_t kQuietMs = 5000;
+  const std::int64_t now = clock_.nowMs();
+  std::lock_guard lock(reportMutex_);
+  if (why == lastReport_ && now - lastReportMs_ < kQuietMs) {
+    ++unreported_;
+    return;
+  }
+  if (unreported_ > 0)
+    std::cerr << "zarvella-scores: the failure before came " << unreported_ << " times more\n";
+  std::cerr << "zarvella-scores: " << why << std::endl;
+  lastReport_ = why;
+  lastReportMs_ = now;
+  unreported_ = 0;
 }
 
 ApiResponse Api::route(const ApiRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ class Api {
   nlohmann::json entryJson(const Entry& entry) const;
   nlohmann::json viewJson(const std::string& board, Period period, std::int64_t week) const;
 
+  // Says why the boards are unavailable on the error stream, at most once every few seconds
+  // for a repeated reason: a database that is down fails every request.
+  void reportStoreError(const std::string& why);
+
   ScoreStore& store_;
   const Signer& signer_;
   const Clock& clock_;
@@ -69,6 +74,10 @@ class Api {
   RateLimiter perAddress_;
   RateLimiter perPlayer_;
   RateLimiter registrations_;
+  std::mutex reportMutex_;
+  std::string lastReport_;
+  std::int64_t lastReportMs_ = 0;
+  long unreported_ = 0;
 };
 
 // The answer to a request that was not served.

@@ -1,5 +1,6 @@
-// The score service killed with SIGKILL at random instants while clients submit: after every
-// restart, every submission it acknowledged is on the board. Clients behave as the game's
+// The score service killed with SIGKILL at random instants while clients submit (on Redis,
+// every tenth kill is of redis-server instead): after every restart, every submission it
+// acknowledged is on the board. Clients behave as the game's
 // outbox does: a submission that got no answer is sent again, with its own id, until one comes.
 //   zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS SECONDS
 #include <fcntl.h>
@@ -181,9 +182,9 @@ int main(int argc, char** argv) {
         if (!p.pending) p.pending = nextSubmission(p);
         ++sent;
         auto answer = client->Post("/v1/scores", p.pending->dump(), "application/json");
-        if (!answer) {
+        if (!answer || answer->status == 503) {
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          continue;  // no answer: sent again later, the same submission
+          continue;  // no answer, or no database: sent again later, the same submission
         }
         const json body = json::parse(answer->body, nullptr, false);
         if (answer->status != 200) {
@@ -227,9 +228,13 @@ int main(int argc, char** argv) {
   bool ok = true;
   while (done < kills && Clock::now() < deadline && !stop) {
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 15'000));
-    service.kill();
     ++done;
-    service.start();
+    if (redis && done % 10 == 0) {
+      redis->killAndRestart();  // the database this time: its append-only file must hold
+    } else {
+      service.kill();
+      service.start();
+    }
     if (!waitUntilServing()) {
       std::cerr << "FAIL: the service did not start again after kill " << done << "\n";
       ok = false;
@@ -261,7 +266,8 @@ int main(int argc, char** argv) {
 
   std::cout << engine << ": " << done << " kills, " << sent << " submissions sent, " << acknowledged
             << " acknowledged, " << replayed
-            << " answered as already counted (their first answer lost to a kill)\n";
+            << " answered as already counted (their first answer lost to a kill)"
+            << (redis ? ", one kill in ten of redis-server" : "") << "\n";
   if (done < kills) {
     std::cerr << "FAIL: only " << done << " kills of " << kills << " in the time given\n";
     ok = false;

@@ -48,6 +48,16 @@ class RedisServer {
 
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
+  // SIGKILL, then a new server on the same port and folder, which reads the append-only file
+  // back before it answers.
+  void killAndRestart() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    for (int attempt = 0; attempt < 50 && pid_ <= 0; ++attempt) start(port_);
+    if (pid_ <= 0) throw std::runtime_error("redis-server did not start again");
+  }
+
  private:
   void start(int port) {
     const std::string portText = std::to_string(port);
