@@ -2,7 +2,7 @@
 # The score service under load, on 127.0.0.1 only, every phase bounded in requests and time:
 # both boards filled with PLAYERS players, then submissions a second and read latency through
 # HTTP with CONNECTIONS clients, on SQLite (synchronous FULL, then NORMAL) and on Redis
-# (appendfsync always, then everysec), and raw redis-benchmark ZADD and ZREVRANK with 50
+# (appendfsync always, its keys split by slot as on a Cluster, then everysec), and raw redis-benchmark ZADD and ZREVRANK with 50
 # clients on the same server and board, all in one run, side by side.
 #   bash bench/scores.sh [PLAYERS] [SECONDS] [CONNECTIONS]
 set -euo pipefail
@@ -58,6 +58,8 @@ echo "$players players on each board, $connections connections, ${seconds} s of 
 drive "SQLite, synchronous=FULL" --db "$work/scores.db" --sync full
 drive "SQLite, synchronous=NORMAL" --db "$work/scores.db" --sync normal
 drive "Redis, appendfsync always" --engine redis --redis "127.0.0.1:$redis_port"
+drive "Redis, always, split by slot" --engine redis --redis "127.0.0.1:$redis_port" \
+  --redis-slots split
 redis-cli -p "$redis_port" config set appendfsync everysec >/dev/null
 drive "Redis, appendfsync everysec" --engine redis --redis "127.0.0.1:$redis_port"
 

@@ -186,7 +186,10 @@ int runLoad(int port, std::int64_t players, int connections, double seconds, lon
   std::vector<Latencies> tops(lanes), arounds(lanes);
   std::vector<std::mt19937_64> randoms;
   for (int c = 0; c < connections; ++c) randoms.emplace_back(std::uint64_t(100 + c));
-  drive(connections, seconds / 2, maxRequests, [&](int c) {
+  // Each connection reads a few times untimed first, so that the service has made its reading
+  // connections to the store before the timed reads.
+  std::vector<int> warm(lanes, 0);
+  auto read = [&](int c, bool timed) {
     auto& random = randoms[std::size_t(c)];
     const bool top = random() % 2 == 0;
     const std::string& board = random() % 2 == 0 ? kStreak.name : kTotal.name;
@@ -196,9 +199,13 @@ int runLoad(int port, std::int64_t players, int connections, double seconds, lon
                   playerAt(std::int64_t(random() % std::uint64_t(players))).id + "?span=5";
     const auto start = Clock::now();
     auto answer = clients[std::size_t(c)]->Get(path.c_str());
-    (top ? tops : arounds)[std::size_t(c)].ms.push_back(msSince(start));
+    if (timed) (top ? tops : arounds)[std::size_t(c)].ms.push_back(msSince(start));
     if (!answer || answer->status != 200) ++refused;
+  };
+  drive(connections, seconds, long(connections) * 4, [&](int c) {
+    if (warm[std::size_t(c)]++ < 4) read(c, false);
   });
+  drive(connections, seconds / 2, maxRequests, [&](int c) { read(c, true); });
   Latencies topAll, aroundAll;
   for (auto& l : tops) topAll.ms.insert(topAll.ms.end(), l.ms.begin(), l.ms.end());
   for (auto& l : arounds) aroundAll.ms.insert(aroundAll.ms.end(), l.ms.begin(), l.ms.end());
