@@ -80,6 +80,11 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (value != "full" && value != "normal") return "--sync: full or normal";
       options.fullSync = value == "full";
     } else if (name == "--redis") {
+      const std::size_t colon = value.rfind(':');
+      int port = 0;
+      if (colon == std::string::npos || colon == 0 ||
+          !toInt(value.substr(colon + 1), 1, 65535, port))
+        return "--redis: HOST:PORT is expected, as 127.0.0.1:6379";
       options.redis = value;
     } else if (name == "--redis-slots") {
       if (value != "one" && value != "split") return "--redis-slots: one or split";

@@ -31,6 +31,8 @@ TEST(Options, AreTakenOrTheWrongOneIsNamed) {
       {{"--port", "80x"}, "--port"},
       {{"--port"}, "--port: a value is expected"},
       {{"--engine", "mysql"}, "--engine"},
+      {{"--redis", "localhost"}, "--redis"},
+      {{"--redis", "localhost:0"}, "--redis"},
       {{"--sync", "off"}, "--sync"},
       {{"--threads", "0"}, "--threads"},
       {{"--player-rate", "-1"}, "--player-rate"},
