@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The score service under load, on 127.0.0.1 only, every phase bounded in requests and time:
 # both boards filled with PLAYERS players, then submissions a second and read latency through
-# HTTP with CONNECTIONS clients, on SQLite (synchronous FULL, then NORMAL) and on Redis
-# (appendfsync always, its keys split by slot as on a Cluster, then everysec), and raw redis-benchmark ZADD and ZREVRANK with 50
-# clients on the same server and board, all in one run, side by side.
+# HTTP with CONNECTIONS clients, on SQLite (synchronous FULL, then NORMAL) and on Redis (one
+# script, then split by slot as on a Cluster; appendfsync always, then everysec), each Redis
+# setting between two runs of raw redis-benchmark ZADD with 50 clients on a copy of the same
+# board, with raw ZREVRANK beside: one run, side by side.
 #   bash bench/scores.sh [PLAYERS] [SECONDS] [CONNECTIONS]
 set -euo pipefail
 players=${1:-1000000}
@@ -53,28 +54,35 @@ drive() {
   service_pid=
 }
 
+# Raw Redis on a copy of the streak board: its members are the players' ids, which end in the
+# 12 digits redis-benchmark puts for __rand_int__, so each ZADD moves one of the million and each
+# ZREVRANK finds one.
+raw() {
+  local what=$1
+  redis-cli -p "$redis_port" copy 'zv:{b:zarvella-streak:all}' raw:board replace >/dev/null
+  printf '%-32s ' "raw $what, 50 clients"
+  if [ "$what" = ZADD ]; then
+    redis-benchmark -p "$redis_port" -c 50 -n 150000 -r "$players" -q \
+      ZADD raw:board __rand_int__ 00000000000000000000__rand_int__
+  else
+    redis-benchmark -p "$redis_port" -c 50 -n 150000 -r "$players" -q \
+      ZREVRANK raw:board 00000000000000000000__rand_int__
+  fi | tr '\r' '\n' | grep 'requests per second' | sed 's/^.*: //'
+  redis-cli -p "$redis_port" unlink raw:board >/dev/null
+}
+
 echo
 echo "$players players on each board, $connections connections, ${seconds} s of submissions, $((seconds / 2)) s of reads"
 drive "SQLite, synchronous=FULL" --db "$work/scores.db" --sync full
 drive "SQLite, synchronous=NORMAL" --db "$work/scores.db" --sync normal
-drive "Redis, appendfsync always" --engine redis --redis "127.0.0.1:$redis_port"
-drive "Redis, always, split by slot" --engine redis --redis "127.0.0.1:$redis_port" \
-  --redis-slots split
-redis-cli -p "$redis_port" config set appendfsync everysec >/dev/null
-drive "Redis, appendfsync everysec" --engine redis --redis "127.0.0.1:$redis_port"
-
-# Raw Redis on the same board: members are the players' ids, which end in the 12 digits
-# redis-benchmark puts for __rand_int__.
-raw() {
-  local fsync=$1
+# Each Redis setting between two runs of raw ZADD, so that the ratio is taken side by side.
+for fsync in always everysec; do
   redis-cli -p "$redis_port" config set appendfsync "$fsync" >/dev/null
-  echo "raw redis-benchmark, 50 clients, appendfsync $fsync:"
-  redis-benchmark -p "$redis_port" -c 50 -n 200000 -r "$players" -q \
-    ZADD 'zv:{b:zarvella-streak:all}' __rand_int__ 00000000000000000000__rand_int__ | tr '\r' '\n' | tail -1
-  redis-benchmark -p "$redis_port" -c 50 -n 200000 -r "$players" -q \
-    ZREVRANK 'zv:{b:zarvella-streak:all}' 00000000000000000000__rand_int__ | tr '\r' '\n' | tail -1
-}
-echo
-echo "board size: $(redis-cli -p "$redis_port" zcard 'zv:{b:zarvella-streak:all}') members"
-raw always
-raw everysec
+  echo "appendfsync $fsync:"
+  raw ZADD
+  raw ZREVRANK
+  drive "Redis, one script" --engine redis --redis "127.0.0.1:$redis_port" 2>/dev/null
+  drive "Redis, split by slot" --engine redis --redis "127.0.0.1:$redis_port" \
+    --redis-slots split 2>/dev/null
+  raw ZADD
+done
