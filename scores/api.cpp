@@ -97,7 +97,8 @@ ApiResponse Api::route(const ApiRequest& request) {
   const bool post = request.method == "POST";
   auto wrongMethod = [&] {
     return problemResponse(
-        {405, "method_not_allowed", "", request.path + ": not served for " + request.method});
+        {405, "method_not_allowed", "",
+         request.path.substr(0, 100) + ": not served for " + request.method.substr(0, 10)});
   };
   if (parts.size() >= 2 && parts[0] == "v1") {
     if (parts.size() == 2 && parts[1] == "players")
