@@ -81,8 +81,9 @@ for fsync in always everysec; do
   echo "appendfsync $fsync:"
   raw ZADD
   raw ZREVRANK
-  drive "Redis, one script" --engine redis --redis "127.0.0.1:$redis_port" 2>/dev/null
   drive "Redis, split by slot" --engine redis --redis "127.0.0.1:$redis_port" \
     --redis-slots split 2>/dev/null
+  drive "Redis, one script" --engine redis --redis "127.0.0.1:$redis_port" \
+    --redis-slots one 2>/dev/null
   raw ZADD
 done
