@@ -32,8 +32,10 @@ ZARVELLA_SCORES_SECRET=$(head -c 48 /dev/urandom | base64 -w0)
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 
 redis_port=$(free_port)
+# No rewrite of the append-only file in the middle of a measure: the fill and the raw runs'
+# board copies would start one during the next phase (a fork writing a gigabyte).
 redis-server --bind 127.0.0.1 --port "$redis_port" --dir "$work" --appendonly yes \
-  --appendfsync always --save "" --logfile "$work/redis.log" &
+  --appendfsync always --save "" --auto-aof-rewrite-percentage 0 --logfile "$work/redis.log" &
 redis_pid=$!
 until redis-cli -p "$redis_port" ping >/dev/null 2>&1; do sleep 0.05; done
 

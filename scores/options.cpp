@@ -39,10 +39,10 @@ std::string helpText() {
   --db FILE             the SQLite file (default zarvella-scores.db)
   --sync full|normal    SQLite's sync of each commit (default full: nothing acknowledged is lost)
   --redis HOST:PORT     the Redis server (default 127.0.0.1:6379)
-  --redis-slots split|one
-                        split: a submission counted in the player's slot, then put on the
-                        board's, as a Redis Cluster requires (default); one: both in one script,
-                        as one server allows
+  --redis-slots one|split
+                        one: a submission counted and put on the board by one script, as one
+                        server allows (default); split: counted in the player's slot, then put
+                        on the board's, as a Redis Cluster requires
   --secret-file FILE    the secret that signs players' tokens (else ZARVELLA_SCORES_SECRET);
                         at least 32 characters, never shown or logged
   --threads N           request threads (default 32)
@@ -87,7 +87,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
         return "--redis: HOST:PORT is expected, as 127.0.0.1:6379";
       options.redis = value;
     } else if (name == "--redis-slots") {
-      if (value != "one" && value != "split") return "--redis-slots: split or one";
+      if (value != "one" && value != "split") return "--redis-slots: one or split";
       options.redisSplitSlots = value == "split";
     } else if (name == "--secret-file") {
       options.secretFile = value;

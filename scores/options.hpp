@@ -16,7 +16,7 @@ struct Options {
   std::string database = "zarvella-scores.db";
   bool fullSync = true;
   std::string redis = "127.0.0.1:6379";
-  bool redisSplitSlots = true;
+  bool redisSplitSlots = false;
   std::string secretFile;
   int threads = 32;
   std::string streakBoard;

@@ -22,7 +22,7 @@ class RedisConnection;
 // bests are on the views. On one server that script also puts them there (one round trip).
 // On a Cluster the script may touch one slot only, so it counts in the player's slot and the
 // service then puts the bests on the views with ZADD GT, which a retry may repeat harmlessly
-// (splitSlots, the default: one round trip more, measured in bench/README.md).
+// (splitSlots: one round trip more, measured in bench/README.md).
 class RedisStore final : public ScoreStore {
  public:
   // address: HOST:PORT
