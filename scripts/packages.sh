@@ -14,8 +14,9 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
   "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db
   g++-aarch64-linux-gnu qemu-user redis-server)
 # What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls; the score
-# service's load benchmark runs on Redis beside raw redis-benchmark.
-BENCH_PACKAGES=(strace redis-server redis-tools)
+# service's load benchmark runs on Redis beside raw redis-benchmark, and finds free ports with
+# Python.
+BENCH_PACKAGES=(strace redis-server redis-tools python3)
 # What the browser build needs: the compiler, the picture and font converters, the site's server,
 # and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
 WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)
