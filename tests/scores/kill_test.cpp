@@ -33,24 +33,26 @@ const std::string kTotal = "zarvella-total-score";
 constexpr int kClients = 4;
 constexpr int kPlayersPerClient = 4;
 
-// The service as a child process on a fixed port, started and killed again and again.
+// The service as a child process on a fixed port, started and killed again and again. Its
+// arguments are made once, before any fork: the child of a process with threads may not
+// allocate.
 class Service {
  public:
-  Service(std::string binary, std::vector<std::string> args)
-      : binary_(std::move(binary)), args_(std::move(args)) {}
+  Service(const std::string& binary, const std::vector<std::string>& args)
+      : args_{binary}, environment_{"ZARVELLA_SCORES_SECRET=the kill test's secret, long enough"} {
+    args_.insert(args_.end(), args.begin(), args.end());
+    for (std::string& arg : args_) argv_.push_back(arg.data());
+    argv_.push_back(nullptr);
+    envp_ = {environment_.data(), nullptr};
+  }
   ~Service() { kill(); }
 
   void start() {
     pid_ = ::fork();
     if (pid_ == 0) {
-      std::vector<char*> argv{binary_.data()};
-      for (std::string& arg : args_) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      static char secret[] = "ZARVELLA_SCORES_SECRET=the kill test's secret, long enough to sign";
-      char* env[] = {secret, nullptr};
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 1);
-      ::execve(argv[0], argv.data(), env);
+      ::execve(argv_[0], argv_.data(), envp_.data());
       ::_exit(127);
     }
   }
@@ -63,8 +65,10 @@ class Service {
   }
 
  private:
-  std::string binary_;
   std::vector<std::string> args_;
+  std::string environment_;
+  std::vector<char*> argv_;
+  std::vector<char*> envp_;
   pid_t pid_ = -1;
 };
 

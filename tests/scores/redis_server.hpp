@@ -76,11 +76,12 @@ class RedisServer {
                                   "",
                                   "--logfile",
                                   (folder_.path() / "redis.log").string()};
+    // Made before the fork: the child of a process with threads may not allocate.
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      std::vector<char*> argv;
-      for (std::string& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
       ::execvp(argv[0], argv.data());
       ::_exit(127);
     }
