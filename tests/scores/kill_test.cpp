@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[4]));
   zarvella::testing::TempFolder folder;
   std::optional<testing::RedisServer> redis;
-  const int port = testing::freePort();
+  const int port = testing::freeFixedPort(unsigned(::getpid()));
   std::vector<std::string> args{
       "--port", std::to_string(port), "--threads", "8", "--address-rate", "0", "--player-rate",
       "0",      "--register-rate",    "0"};

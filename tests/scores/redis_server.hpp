@@ -18,17 +18,36 @@
 
 namespace zarvella::scores::testing {
 
-// A free port of 127.0.0.1 at this instant, as the system hands one out.
-inline int freePort() {
+// Whether a port of 127.0.0.1 can be bound at this instant; port 0 asks the system for any.
+inline int bindable(int port) {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
+  address.sin_port = htons(std::uint16_t(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+  int found = -1;
+  if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    socklen_t size = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    found = ntohs(address.sin_port);
+  }
   ::close(s);
-  return ntohs(address.sin_port);
+  return found;
+}
+
+// A free port of 127.0.0.1 at this instant, as the system hands one out.
+inline int freePort() {
+  return bindable(0);
+}
+
+// A free port below the range the system hands out for outgoing connections and port 0, for a
+// server that must find its port free again after each restart.
+inline int freeFixedPort(unsigned seed) {
+  for (unsigned i = 0; i < 1000; ++i) {
+    const int port = 20000 + int((seed + i * 7919u) % 12000u);
+    if (bindable(port) == port) return port;
+  }
+  return freePort();
 }
 
 // A redis-server of the test's own on 127.0.0.1, a free port and a scratch folder, with the
