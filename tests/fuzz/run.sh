@@ -15,7 +15,7 @@ declare -A sources=(
   [bank]="$root/core/bank.cpp"
   [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
   [script]="$root/tools/sim/script.cpp"
-  [scores]="$root/scores/request.cpp $root/scores/rules.cpp $root/scores/token.cpp"
+  [scores]="$root/scores/request.cpp $root/scores/rules.cpp $root/scores/token.cpp $root/scores/api.cpp $root/scores/names.cpp $root/scores/rate_limiter.cpp"
 )
 # What a fuzzer links besides.
 declare -A libraries=([scores]="-lcrypto")
