@@ -4,16 +4,19 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libcpp-httplib-dev libhiredis-dev libssl-dev
 )
 # What building the Debian package needs besides (dpkg-shlibdeps finds its dependencies).
 PACKAGE_PACKAGES=(dpkg-dev file)
-# What the end-to-end tests of the real window and of the package need besides, and the ARMv8
-# checksum's test (a cross compiler and qemu).
+# What the end-to-end tests of the real window and of the package need besides, the ARMv8
+# checksum's test (a cross compiler and qemu), and the score service's tests on Redis.
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
   "${PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils man-db
-  g++-aarch64-linux-gnu qemu-user)
-# What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
-BENCH_PACKAGES=(strace)
+  g++-aarch64-linux-gnu qemu-user redis-server)
+# What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls; the score
+# service's load benchmark runs on Redis beside raw redis-benchmark, and finds free ports with
+# Python.
+BENCH_PACKAGES=(strace redis-server redis-tools python3)
 # What the browser build needs: the compiler, the picture and font converters, the site's server,
 # and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
 WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)

@@ -21,6 +21,7 @@ forbid platform 'core/|shell/|services/|audio/|tools/' "a platform drives the ga
 for folder in app core shell services audio seam tools; do
   forbid "$folder" 'SDL' "only platform/sdl/ speaks to SDL"
 done
+forbid scores 'core/|shell/|services/|audio/|platform/|seam/|tools/|SDL' "the score service is a program of its own"
 for file in $(find platform -name '*.cpp' -o -name '*.hpp' | grep -v '^platform/sdl/'); do
   grep -qE '^#include [<"]SDL' "$file" && { echo "$file includes SDL; only platform/sdl/ may"; status=1; }
 done

@@ -15,11 +15,16 @@ declare -A sources=(
   [bank]="$root/core/bank.cpp"
   [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
   [script]="$root/tools/sim/script.cpp"
+  [scores]="$root/scores/request.cpp $root/scores/rules.cpp $root/scores/token.cpp $root/scores/api.cpp $root/scores/names.cpp $root/scores/rate_limiter.cpp"
 )
+# What a fuzzer links besides.
+declare -A libraries=([scores]="-lcrypto")
 failed=0
-for name in store bank layout script; do
+names=(store bank layout script scores)
+for name in "${names[@]}"; do
   # shellcheck disable=SC2086
-  clang++-14 "${flags[@]}" "$here/${name}_fuzz.cpp" ${sources[$name]} "${core[@]}" -o "$work/$name"
+  clang++-14 "${flags[@]}" "$here/${name}_fuzz.cpp" ${sources[$name]} "${core[@]}" -o "$work/$name" \
+    ${libraries[$name]:-}
   corpus="$work/corpus-$name"
   mkdir -p "$corpus"
   cp "$here/corpus/$name/"* "$corpus/"
@@ -32,5 +37,5 @@ for name in store bank layout script; do
     echo "$name: FAILED"; tail -30 "$log"; failed=$((failed + 1))
   fi
 done
-echo "$((4 - failed)) passed, $failed failed"
+echo "$((${#names[@]} - failed)) passed, $failed failed"
 exit $((failed > 0))
