@@ -204,8 +204,12 @@ enum class Key {
   Answer4,
   Hint,           // H
   Press,          // Enter, Space, a game controller's A: the focused control, else the primary one
-  FocusNext,      // Tab, the right and down arrows and the controller's pad
-  FocusPrevious,  // Shift+Tab, the left and up arrows and the controller's pad
+  FocusNext,      // Tab: the next control in reading order
+  FocusPrevious,  // Shift+Tab
+  FocusUp,        // the arrows and the controller's pad: the nearest control that way
+  FocusDown,
+  FocusLeft,
+  FocusRight,
 };
 
 // The ad client's five events.

@@ -86,7 +86,7 @@ check "the peeled spot shows question $pending's picture, not the intro's" "more
 key Tab
 sleep 0.3
 shot "$SHOTS/10-focus.png"
-check "Tab shows the focus ring on the start-over button" "more $(changed "$SHOTS/9-peeled.png" "$SHOTS/10-focus.png" 230x60+0+100) 0.02"
+check "Tab shows the focus ring on the first answer" "more $(changed "$SHOTS/9-peeled.png" "$SHOTS/10-focus.png" 260x80+0+445) 0.02"
 key h
 sleep 3.3
 shot "$SHOTS/11-hint-by-key.png"

@@ -86,6 +86,7 @@ async function worker(index, share, report) {
       await new Promise((resolve) => setTimeout(resolve, 50));
       report.claimed[index] = lastComplete;
       report.kills += 1;
+      if (report.kills % 20 === 0) console.log(`${report.kills} of ${kills} kills`);
     }
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });

@@ -318,7 +318,8 @@ async function landscape(server, shots) {
     const next = await question(page);
     check('Enter on the result panel goes to the next level (car ' + next.car + ')', next.car !== intro.car);
     await fittedTextsHold(page, 'the game screen in landscape');
-    // With no panel up, Space has nothing to press; Tab and the arrows move the focus ring.
+    // With no panel up, Space has nothing to press; Tab shows the focus ring on the first answer,
+    // the arrows move it to the nearest control their way.
     await page.keyboard.press('Space');
     const ring = async () => {
       await page.waitForTimeout(150);
@@ -330,9 +331,9 @@ async function landscape(server, shots) {
     await page.keyboard.press('ArrowDown');
     const second = await ring();
     await shot(page, 'landscape-focus');
-    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('ArrowUp');
     const back = await ring();
-    check('Tab shows the focus ring (' + first + '), the down arrow moves it on (' + second + '), Shift+Tab back',
+    check('Tab shows the focus ring (' + first + '), the down arrow moves it down (' + second + '), the up arrow back',
           first !== 'none' && second !== 'none' && second !== first && back === first);
     await page.keyboard.press('h');
     await h.waitFor(page, 'the hint after H', h.text(next.entry.hint), 5000);

@@ -457,11 +457,11 @@ var Module = (function () {
   }
   // The page's keys, as the game knows them (PageKey in page_input.hpp): the desktop's map.
   const KEY = { other: 0, back: 1, answer1: 2, answer2: 3, answer3: 4, answer4: 5, hint: 6, press: 7,
-                focusNext: 8, focusPrevious: 9 };
+                focusNext: 8, focusPrevious: 9, focusUp: 10, focusDown: 11, focusLeft: 12, focusRight: 13 };
   const KEYS = {
     Escape: KEY.back, '1': KEY.answer1, '2': KEY.answer2, '3': KEY.answer3, '4': KEY.answer4,
     h: KEY.hint, H: KEY.hint, Enter: KEY.press, ' ': KEY.press,
-    ArrowRight: KEY.focusNext, ArrowDown: KEY.focusNext, ArrowLeft: KEY.focusPrevious, ArrowUp: KEY.focusPrevious,
+    ArrowUp: KEY.focusUp, ArrowDown: KEY.focusDown, ArrowLeft: KEY.focusLeft, ArrowRight: KEY.focusRight,
   };
   function pageKey(event) {
     // With Control, Alt or Meta held a key is the browser's (a tab switch, a reload).
