@@ -14,6 +14,7 @@
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
+#include "shell/notice_text.hpp"
 #include "shell/wiring.hpp"
 
 namespace zarvella {
@@ -311,6 +312,7 @@ class GameRoot final : public FrameClient,
   void drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const;
   // Keeps a line of the progress store for the player, when it says the saves could not be used.
   void noteStoreLine(const std::string& line);
+  void noteSavedBoards();
   void showStoreNotice();
 
   Platform& platform_;
@@ -338,7 +340,7 @@ class GameRoot final : public FrameClient,
   std::weak_ptr<Element> focused_;
   bool keysLead_ = false;           // the last key or touch was a key of play
   std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
-  std::string storeNotice_;         // for the player, shown over the next title screen
+  NoticeFacts notice_;              // for the player, shown over the next title screen
 };
 
 }  // namespace zarvella

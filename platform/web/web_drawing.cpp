@@ -112,7 +112,8 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   }
   if (leaderboardsShown_) {
     std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : bests_) text += name + "\n" + formatNumber(best) + "\n\n";
+    for (const auto& [name, best] : bests_)
+      text += titles_.of(name) + "\n" + formatNumber(best) + "\n\n";
     if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";
     zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0, stage.x, stage.y, stage.w, stage.h);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/frame_loop.hpp"
+#include "platform/leaderboard_titles.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/shared_facilities.hpp"
 #include "platform/stage_fit.hpp"
@@ -41,6 +42,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
  private:
   // SystemServices
+  SavedGameHome savedGameHome() override { return SavedGameHome::Browser; }
   void quit() override;
   void setKeepAwake(bool keepAwake) override;
   double dotsPerInch() override;
@@ -53,6 +55,11 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
   void showLeaderboards() override { leaderboardsShown_ = true; }
+  void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
+    titles_.name(leaderboard, title);
+  }
+  // The browser's boards last for the visit: nothing is read back.
+  std::string savedBoardsNotice() override { return {}; }
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
@@ -71,6 +78,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   WebProgressStores stores_;
   // The simulated games service keeps each leaderboard's best score of this visit.
   std::map<std::string, double, std::less<>> bests_;
+  LeaderboardTitles titles_;
   FrameLoop loop_;
   WebSound sound_;
   std::unique_ptr<Platform> platform_;

@@ -50,6 +50,16 @@ shot "$SHOTS/7-quit-dialog.png"
 stage_click 172 530
 for _ in $(seq 50); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
 check "the quit dialog's yes ended the game" "! kill -0 $GAME_PID 2>/dev/null"
+check "the window took the game's icon" "! grep -q 'no window icon' '$log'"
+
+# Without --debug the game writes nothing to standard error, with a sound device or without.
+quiet=$(mktemp -d)
+env -u SDL_AUDIODRIVER "$GAME" --data "$quiet" 2>"$quiet/stderr" &
+GAME_PID=$!
+sleep 2
+kill $GAME_PID; wait $GAME_PID 2>/dev/null
+check "nothing reached standard error: $(head -c 200 "$quiet/stderr")" "[ ! -s '$quiet/stderr' ]"
+rm -rf "$quiet"
 
 store=$(printf 'store\n' | "$SIM" --data "$data")
 check "the store counted the level: level 1, the intro's 300 points (400 less a wrong answer)" "grep -q 'storedLevel=1 storedREALscore=300' <<<\"\$store\""
