@@ -132,6 +132,8 @@ async function main() {
 
     const level1 = await question(page);
     check('the next level shows another car', level1.car !== intro.car);
+    check('without ?debug the console stayed silent from the title through a level' +
+          (lines.length ? ': ' + lines.slice(0, 3).join(' | ') : ''), lines.length === 0);
     await fittedTextsHold(page, 'the game screen');
     const answers = await answerNames(page, level1.names);
     const longest = answers.reduce((a, b) => (b.name.length > a.name.length ? b : a));
@@ -221,8 +223,14 @@ async function main() {
       open.onerror = () => reject(open.error);
     }));
     lines.length = 0;
-    await page.goto(url);
+    await page.goto(url + '&debug');
     await h.waitFor(page, 'the play button', h.art('play_button'));
+    const told = await h.waitFor(page, 'the notice', (e) => typeof e.text === 'string' && e.text.includes('could not be read'));
+    check('the notice speaks of the saved game in this browser, of no file or folder: "' + told.text + '"',
+          /saved game in this browser/i.test(told.text) && !/file|folder/.test(told.text));
+    await shot(page, 'damaged-notice');
+    await h.touch(page, told);
+    await h.waitGone(page, 'the notice', (e) => typeof e.text === 'string' && e.text.includes('could not be read'));
     const notice = lines.find((l) => l.includes('could not be used'));
     check('the damaged value is reported: ' + notice, !!notice && notice.includes('kept aside as zarvella.damaged-1; starting afresh'));
     const kept = await page.evaluate(() => new Promise((resolve) => {

@@ -8,8 +8,10 @@ var Module = (function () {
   // For the tests and the benchmark: the game's clock runs this many times faster.
   const speed = Math.max(1, Number(params.get('speed')) || 1);
   const recording = params.has('test');
-  // For the benchmark: the debug log stays in the page, away from the attached inspector.
-  const quiet = params.has('quiet');
+  // The debug log reaches the console only with ?debug, as the desktop's needs --debug: its lines
+  // tell the question order, which would give the answers away. The benchmark's ?quiet keeps it
+  // in the page even then, away from the attached inspector.
+  const debug = params.has('debug') && !params.has('quiet');
   const canvas = document.getElementById('stage');
   const ctx = canvas.getContext('2d', { alpha: false });
   const PICTURE_BUDGET = 16 << 20;  // decoded bytes kept; a game shows 201 car pictures
@@ -277,7 +279,7 @@ var Module = (function () {
       }
       tx.oncomplete = () => {
         if (recording) probe.saves.push(performance.now() - started);
-        if (!quiet) console.log('zarvella saved ' + name + ' generation ' + generation);
+        if (debug) console.log('zarvella saved ' + name + ' generation ' + generation);
       };
       tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
     },
@@ -308,7 +310,7 @@ var Module = (function () {
     store,
     log(line) {
       if (recording) probe.lines.push(line);
-      if (!quiet) console.log('zarvella: ' + line);
+      if (debug) console.log('zarvella: ' + line);
     },
     cssWidth() { return cssW; },
     cssHeight() { return cssH; },
@@ -372,7 +374,7 @@ var Module = (function () {
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.globalAlpha = 1;
       const box = { x, y, w, h };
-      ctx.fillStyle = 'rgba(246,246,240,0.98)';
+      ctx.fillStyle = '#f6f6f0';  // opaque: the room kept for the advert never shows through
       ctx.fillRect(x, y, w, h);
       ctx.strokeStyle = '#e68214';
       ctx.lineWidth = 3;
