@@ -95,7 +95,8 @@ void SdlPlatform::drawOverlays() {
     frame(renderer_, card, {255, 200, 70, 255});
     std::string text = "LEADERBOARDS\n\n";
     for (const auto& [name, best] : shared_.leaderboards.boards()) {
-      text += titles_.of(name) + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) + ")\n\n";
+      text += titles_.of(name) + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) +
+              ")\n\n";
     }
     if (shared_.leaderboards.boards().empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";

@@ -1,9 +1,10 @@
+#include "platform/sample_ads.hpp"
+
 #include <gtest/gtest.h>
 
 #include "core/content.hpp"
 #include "core/layout.hpp"
 #include "platform/dir_content.hpp"
-#include "platform/sample_ads.hpp"
 
 namespace zarvella {
 namespace {
@@ -20,9 +21,13 @@ TEST(SampleAds, EachFaceStandsOnTheStageInThePhonesMeasure) {
   const Case cases[] = {
       {BannerSize::Phone, HorizontalAlign::Left, VerticalAlign::Top, {0, 0, 600, 76.92}},
       {BannerSize::Phone, HorizontalAlign::Center, VerticalAlign::Top, {0, 0, 600, 76.92}},
-      {BannerSize::MediumRectangle, HorizontalAlign::Center, VerticalAlign::Top,
+      {BannerSize::MediumRectangle,
+       HorizontalAlign::Center,
+       VerticalAlign::Top,
        {69.23, 0, 461.54, 384.62}},
-      {BannerSize::MediumRectangle, HorizontalAlign::Center, VerticalAlign::Bottom,
+      {BannerSize::MediumRectangle,
+       HorizontalAlign::Center,
+       VerticalAlign::Bottom,
        {69.23, 735.38, 461.54, 384.62}},
       {BannerSize::Leaderboard, HorizontalAlign::Left, VerticalAlign::Top, {0, 0, 600, 74.18}},
   };
@@ -51,10 +56,9 @@ TEST(SampleAds, TheLayoutsKeepRoomWhereTheFacesStand) {
   EXPECT_NEAR(adds->height, place.h, 0.5);
   const LayoutNode* scorebar = findLayoutNode(content->layouts.game, "scorebar");
   ASSERT_NE(scorebar, nullptr);
-  EXPECT_LE(sampleBannerPlace(BannerSize::Phone, HorizontalAlign::Left, VerticalAlign::Top, 600,
-                              1120)
-                .h,
-            scorebar->y);
+  EXPECT_LE(
+      sampleBannerPlace(BannerSize::Phone, HorizontalAlign::Left, VerticalAlign::Top, 600, 1120).h,
+      scorebar->y);
 }
 
 }  // namespace
