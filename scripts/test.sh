@@ -62,8 +62,10 @@ ctest_step() {
   shift 2
   step "$name" ctest "$@"
   sed -n '/tests passed, /,$p' "$logs/$name.log" | sed 's/^/   /'
-  passed+=("$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$logs/$name.log" |
-    awk '{ print $6 - $1 }') $what")
+  local count
+  count=$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$logs/$name.log" |
+    awk '{ print $6 - $1 }' || true)
+  passed+=("${count:-no} $what")
 }
 
 phase "packages (Debian's, as root or through sudo)"
