@@ -146,7 +146,11 @@ void GameRoot::focusAfterPeel(const Element& peeled) {
 }
 
 void GameRoot::focusOnShown(Element& control) {
-  if (keysLead_) focused_ = control.shared_from_this();
+  if (!keysLead_) return;
+  std::vector<Element*> controls = tappableControls();  // not while the quit dialog covers it
+  if (std::find(controls.begin(), controls.end(), &control) != controls.end()) {
+    focused_ = control.shared_from_this();
+  }
 }
 
 void GameRoot::tapCentreOf(const Element& control) {

@@ -227,6 +227,16 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
     game_->keyPressed(Key::Press);
     EXPECT_EQ(game_->gamelevel, level + 1) << "by keys " << byKeys;
   }
+  // Under the quit dialog the next button, out of reach, does not take the ring.
+  startGame();
+  intoLevel();
+  auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
+  game_->tapped(x, y);
+  game_->keyPressed(Key::Hint);  // the player goes on by keys
+  game_->backNumber = 1;
+  game_->keyPressed(Key::Back);
+  headless_->advanceMs(4200);
+  EXPECT_EQ(focus(), "none");
 }
 
 // The rule of the arrows alone, on a grid of boxes: two rows of three, a wide box below.
