@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/content/content_check.hpp"
+#include "tools/content/picture_check.hpp"
 
 namespace {
 
@@ -11,9 +12,11 @@ constexpr const char* kUsage =
     "usage: zarvella-content check [CONTENT_DIR]\n"
     "       zarvella-content sheet OUT.png [CONTENT_DIR]\n"
     "       zarvella-content lookalikes OUT.png [CONTENT_DIR]\n"
+    "       zarvella-content pictures ASSETS_DIR [CONTENT_DIR]\n"
     "check: the layouts, the question bank and the car recipes, and that no two different cars\n"
     "have nearly the same outline. sheet: every car picture, lookalikes marked. lookalikes: the\n"
-    "ten most alike pairs of outlines, drawn and listed.\n";
+    "ten most alike pairs of outlines, drawn and listed. pictures: every picture the layouts name\n"
+    "is in ASSETS_DIR, and those that show nothing are named blank= (so they take no tap).\n";
 
 int report(const std::vector<std::string>& faults) {
   for (const std::string& fault : faults) std::cerr << fault << "\n";
@@ -44,6 +47,13 @@ int main(int argc, char** argv) {
     int result = report(sheet.faults);
     if (result == 0) std::cout << "wrote " << argv[2] << "\n";
     return result;
+  }
+  if (command == "pictures" && (argc == 3 || argc == 4)) {
+    std::string folder = argc == 4 ? argv[3] : ZARVELLA_CONTENT_DIR;
+    std::vector<std::string> faults = zarvella::checkPictures(folder, argv[2]);
+    if (faults.empty()) std::cout << argv[2] << ": every picture the layouts name is sound\n";
+    if (!faults.empty()) std::cerr << faults.size() << " faults in " << argv[2] << ":\n";
+    return report(faults);
   }
   if (command == "--help" || command == "-h") {
     std::cout << kUsage;

@@ -4,9 +4,11 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "core/content.hpp"
 #include "core/game_root.hpp"
+#include "core/tap_sweep.hpp"
 #include "platform/web/web_platform.hpp"
 
 namespace {
@@ -57,6 +59,47 @@ EMSCRIPTEN_KEEPALIVE void zw_soundEnded(WebGame* web, double playback) {
 
 EMSCRIPTEN_KEEPALIVE void zw_flush(WebGame* web) {
   web->platform.flush();
+}
+
+// For the browser tests: every control that shows, with its centre in CSS pixels, whether
+// something else shows over it and whether a tap there reaches it, as JSON lines.
+EMSCRIPTEN_KEEPALIVE const char* zw_sweep(WebGame* web) {
+  static std::string out;
+  out = "[";
+  zarvella::StageFit fit = web->platform.currentFit();
+  for (const zarvella::SweptControl& c : zarvella::sweepControls(web->game->stageRoots())) {
+    zarvella::StagePoint at = zarvella::stageToWindow(fit, c.x, c.y);
+    if (out.size() > 1) out += ",";
+    out += "{\"path\":\"" + c.control->path() + "\",\"x\":" + std::to_string(at.x) +
+           ",\"y\":" + std::to_string(at.y) + ",\"covered\":" + (c.covered ? "true" : "false") +
+           ",\"reached\":" + (c.reached ? "true" : "false") + "}";
+  }
+  out += "]";
+  return out.c_str();
+}
+
+// For the browser tests: the game's level, total score and pending question, as JSON (on the
+// title, what the saved progress held).
+EMSCRIPTEN_KEEPALIVE const char* zw_state(WebGame* web) {
+  static std::string out;
+  const zarvella::GameRoot& game = *web->game;
+  out = "{\"level\":" + std::to_string(int64_t(game.gamelevel)) +
+        ",\"score\":" + std::to_string(game.REALscore) +
+        ",\"pending\":" + std::to_string(game.randomGen) + ",\"screen\":\"" +
+        std::string(zarvella::screenName(game.currentScreen())) + "\"}";
+  return out.c_str();
+}
+
+// For the browser tests: what a tap at a page point would reach, run nothing; the controls' paths
+// joined by newlines, innermost first.
+EMSCRIPTEN_KEEPALIVE const char* zw_tapReaches(WebGame* web, double x, double y) {
+  static std::string out;
+  out.clear();
+  zarvella::StagePoint at = zarvella::windowToStage(web->platform.currentFit(), x, y);
+  for (zarvella::Element* element : zarvella::tapReaches(web->game->stageRoots(), at.x, at.y)) {
+    out += element->path() + "\n";
+  }
+  return out.c_str();
 }
 
 }  // extern "C"

@@ -57,7 +57,18 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
   OpenedStore open(std::string_view) override { return {this, ""}; }
   StoreRecord& record() override { return record_; }
   std::string setAside(std::string_view) override { return ""; }
+  // Held saves as the game's own stores keep them, so that both sides write the same saves.
+  void holdSaves() override { hold_.hold(record_); }
+  void commitSaves() override {
+    if (hold_.commit()) write();
+  }
+  void dropHeldSaves() override { hold_.drop(record_); }
   void save() override {
+    if (!hold_.waits()) write();
+  }
+
+ private:
+  void write() {
     if (oneRow_) {
       encodeRecordInto(record_, bytes_);
       putRow("zarvella");  // one statement: its own transaction
@@ -73,7 +84,6 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   }
 
- private:
   void putRow(const char* key) {
     sqlite3_bind_text(put_, 1, key, -1, SQLITE_STATIC);
     sqlite3_bind_blob(put_, 2, bytes_.data(), static_cast<int>(bytes_.size()), SQLITE_STATIC);
@@ -86,6 +96,7 @@ class SqliteStore final : public ProgressStore, public ProgressStores {
   sqlite3_stmt* put_ = nullptr;
   StoreRecord record_;
   std::string bytes_;
+  SaveHold hold_;
 };
 
 GameContent content() {
@@ -179,20 +190,48 @@ void report(benchmark::State& state, std::vector<double> samples) {
   state.counters["max_ms"] = samples.back();
 }
 
-void steadyTap(benchmark::State& state, StoreKind kind) {
+// One sample a level of a game under way: the timed part (the tap's frame, or the level step)
+// between the untimed rest of the level.
+template <typename Timed>
+void perLevel(benchmark::State& state, StoreKind kind, Timed timed) {
   Game game(kind);
   game.playIn();
   std::vector<double> samples;
   for (auto _ : state) {
     game.nextSample();
-    Clock::time_point start = Clock::now();
-    game.tapCorrect();
-    double ms = millisecondsSince(start);
+    double ms = timed(game);
     samples.push_back(ms);
     state.SetIterationTime(ms / 1000);
     game.finishLevel();
   }
   report(state, samples);
+}
+
+void steadyTap(benchmark::State& state, StoreKind kind) {
+  perLevel(state, kind, [](Game& game) {
+    Clock::time_point start = Clock::now();
+    game.tapCorrect();
+    return millisecondsSince(start);
+  });
+}
+
+// The level step a second after the tap, where the answer's held saves are written in one write:
+// the timer and the frame after it, with the frame's durability step.
+void levelStep(benchmark::State& state, StoreKind kind) {
+  perLevel(state, kind, [](Game& game) {
+    game.tapCorrect();
+    game.headless->advanceMs(980);
+    Clock::time_point start = Clock::now();
+    game.headless->advanceMs(40);
+    return millisecondsSince(start);
+  });
+}
+
+void BM_LevelStep(benchmark::State& state) {
+  levelStep(state, StoreKind::Slots);
+}
+void BM_LevelStepSqliteOneRow(benchmark::State& state) {
+  levelStep(state, StoreKind::SqliteOneRow);
 }
 
 void BM_SteadyTap(benchmark::State& state) {
@@ -224,6 +263,11 @@ void BM_FirstTapAfterStartUp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SteadyTap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_LevelStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_LevelStepSqliteOneRow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1000);
 BENCHMARK(BM_FirstTapAfterStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_SteadyTapSqliteOneRow)
     ->UseManualTime()

@@ -47,6 +47,10 @@ void GameRoot::variante_gresitetrei(const PointerEvent&) {
 
 void GameRoot::variante(const PointerEvent&) {
   removeTagged(kAnswer);
+  // The answer's saves (the deck and the pending question now, the score and the level on their
+  // timers) reach the device together at the level step, so that a kill in between never leaves
+  // the next question at the old level with the answered one used up and its points lost.
+  if (cookie) cookie->holdSaves();
   uint64_t visit = gameVisit_;
   platform_.timers.start(kLevelCounterMs, [this, visit] { delay_Gamelevel(visit); });
   ghiciteConsecutiv += 1;
@@ -89,11 +93,17 @@ void GameRoot::delaycorrect(uint64_t visit) {
 
 void GameRoot::delay_Gamelevel(uint64_t visit) {
   armGuard();
-  if (!visitShowing(visit)) return;
+  if (!visitShowing(visit)) {
+    // The game was started over in between: the answer's step is not completed, and what the
+    // device holds stays as it was before the answer.
+    if (cookie) cookie->dropHeldSaves();
+    return;
+  }
   gamelevel += 1;
   log("gamelevel" + formatNumber(gamelevel));
   if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
   storeValue("storedLevel", gamelevel);
+  if (cookie) cookie->commitSaves();
 }
 
 void GameRoot::ShowButon(uint64_t visit) {

@@ -27,6 +27,9 @@ void place(Element* button, Slot slot) {
 }  // namespace
 
 void GameRoot::shufflearray(const PointerEvent&) {
+  // The draw is the right answer's first save whenever its handlers were registered again after
+  // an earlier level (they then run after this one): its saves are held from here on too.
+  if (cookie) cookie->holdSaves();
   shuffle(*myArray);
 }
 
@@ -41,6 +44,7 @@ void GameRoot::shuffle(NumberList& list) {
   log("Numarul este:" + std::to_string(randomGen));
   log(std::to_string(randomGen));
   log("Mai sunt-" + std::to_string(list.size()) + "-in array");
+  askForCar(randomGen + 1);  // the next level's car, ready when the next button is tapped
 }
 
 int32_t GameRoot::randBetween(int32_t low, int32_t high) {

@@ -72,6 +72,12 @@ void Element::setAttached(bool attached) {
   for (auto& child : children_) child->setAttached(attached);
 }
 
+bool Element::drawsSomething() const {
+  if (kind_ == ElementKind::TextField) return !text_.empty();
+  if (art.empty()) return false;
+  return !std::binary_search(blankPictures.begin(), blankPictures.end(), picture_);
+}
+
 void Element::writeNumber(double value) {
   text_ = formatNumber(value);
 }

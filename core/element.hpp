@@ -105,6 +105,11 @@ class Element : public std::enable_shared_from_this<Element>, public Placement {
 
   // The artwork of the pictures, and the clip class that gives the element its picture actions.
   std::string art;
+  // Pictures of the art that show nothing (a mark that has played out), in ascending order.
+  std::vector<int> blankPictures;
+  // Whether the element itself shows anything now: a picture that is not blank, or a text that
+  // is not empty. One that shows nothing is passed over by the pointer (its children are not).
+  bool drawsSomething() const;
   std::string clipClass;
   void addPictureAction(int picture, ClipAction action);
   void setActionSink(ClipActionSink* sink) { sink_ = sink; }

@@ -277,6 +277,10 @@ class GameRoot final : public FrameClient,
   void runEntryAction(ScreenId screen);
   void bootEntry();
   void titlescreenEntry();
+  // Asks the platform for the game screen's pictures ahead of their moment: every picture of the
+  // screen, but of a strip of car pictures only the question at hand.
+  void askForGamePictures();
+  void askForCar(int picture);
   void preloaderEntry();
   void preloaderBuilt(Element& preloader);
   void gameEntry();

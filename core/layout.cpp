@@ -1,5 +1,6 @@
 #include "core/layout.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "seam/number_text.hpp"
@@ -212,6 +213,12 @@ class LayoutParser {
     if (node.stopAt > node.pictures) {
       return fail(lineNumber, "stopat", "beyond the element's last picture");
     }
+    if (!node.blank.empty() && node.blank.back() > node.pictures) {
+      return fail(lineNumber, "blank", "beyond the element's last picture");
+    }
+    if (!node.blank.empty() && node.art.empty()) {
+      return fail(lineNumber, "blank", "names pictures of an element without art=");
+    }
     if (node.kind == ElementKind::OneShotClip && node.pictures < 4) {
       return fail(lineNumber, "pictures", "a one-shot clip needs at least 4 pictures");
     }
@@ -259,6 +266,21 @@ class LayoutParser {
       auto picture = parseWhole(value, 1, 100000);
       if (!picture) return bad("expected a picture number");
       node.stopAt = static_cast<int>(*picture);
+    } else if (key == "blank") {
+      // The pictures that show nothing: such a picture is passed over by a tap as if hidden.
+      node.blank.clear();
+      size_t start = 0;
+      while (start <= value.size()) {
+        size_t comma = value.find(',', start);
+        std::string piece = value.substr(start, comma == std::string::npos ? comma : comma - start);
+        auto picture = parseWhole(piece, 1, 100000);
+        if (!picture) return bad("expected picture numbers N or N,M,...");
+        node.blank.push_back(static_cast<int>(*picture));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      std::sort(node.blank.begin(), node.blank.end());
+      node.blank.erase(std::unique(node.blank.begin(), node.blank.end()), node.blank.end());
     } else if (key == "art" || key == "class") {
       if (!isName(value)) return bad("expected a name of letters, digits, '_' or '-'");
       (key == "art" ? node.art : node.clipClass) = value;

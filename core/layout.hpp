@@ -18,7 +18,8 @@ struct LayoutNode {
   double width = 0;
   double height = 0;
   int pictures = 1;
-  int stopAt = 0;  // a picture the clip stops on when it arrives there, 0 for none
+  int stopAt = 0;          // a picture the clip stops on when it arrives there, 0 for none
+  std::vector<int> blank;  // pictures that show nothing (a mark's last), in ascending order
   bool visible = true;
   bool pointerInput = true;
   double alpha = 1;

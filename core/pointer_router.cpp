@@ -6,21 +6,40 @@ namespace zarvella {
 
 namespace {
 
-bool hitInto(const std::shared_ptr<Element>& element, double x, double y, ElementPath& path) {
-  if (!element->visible) return false;
+enum class Looking { ForThePointer, ForTheEye };
+
+// What shows nothing takes no tap: a hidden element, one faded out (with its children), and the
+// own area of one that draws nothing (a played-out mark, a group's bare box), whose children
+// still take theirs. For the pointer, an element with pointer input off is seen through as well:
+// a name on its button gives the tap to the button behind it, and a mark flashing over the
+// picture lets the stickers beneath take theirs.
+bool hitInto(const std::shared_ptr<Element>& element, double x, double y, double alpha,
+             Looking looking, ElementPath& path) {
+  alpha *= element->alpha;
+  if (!element->visible || alpha <= 0) return false;
   double localX = x - element->x;
   double localY = y - element->y;
   path.push_back(element);
   const auto& children = element->children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (hitInto(*child, localX, localY, path)) return true;
+    if (hitInto(*child, localX, localY, alpha, looking, path)) return true;
   }
-  if (element->width > 0 && element->height > 0 && localX >= 0 && localY >= 0 &&
-      localX < element->width && localY < element->height) {
+  bool takes = looking == Looking::ForTheEye || element->pointerInput;
+  if (takes && element->width > 0 && element->height > 0 && localX >= 0 && localY >= 0 &&
+      localX < element->width && localY < element->height && element->drawsSomething()) {
     return true;
   }
   path.pop_back();
   return false;
+}
+
+ElementPath topmost(const std::vector<std::shared_ptr<Element>>& roots, double x, double y,
+                    Looking looking) {
+  ElementPath path;
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (hitInto(*root, x, y, 1, looking, path)) break;
+  }
+  return path;
 }
 
 bool samePath(const ElementPath& a, const ElementPath& b) {
@@ -65,13 +84,12 @@ std::pair<double, double> stageCentre(const Element& element) {
   return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
+ElementPath shownAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {
+  return topmost(roots, x, y, Looking::ForTheEye);
+}
+
 ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y) {
-  ElementPath path;
-  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-    if (hitInto(*root, x, y, path)) break;
-  }
-  while (!path.empty() && !path.back()->pointerInput) path.pop_back();
-  return path;
+  return topmost(roots, x, y, Looking::ForThePointer);
 }
 
 void deliver(PointerEventType type, const ElementPath& path, HandlerSink& sink) {

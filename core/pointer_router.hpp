@@ -18,11 +18,16 @@ class HandlerSink {
 
 using ElementPath = std::vector<std::shared_ptr<Element>>;  // from the top of a tree down
 
-// The topmost element that takes the pointer at stage point (x, y), with its ancestors: hidden
-// elements and their children are passed over, and an element with pointer input off gives the
-// pointer to the nearest element around it that takes it. Empty when nothing takes it. The roots
-// are in drawing order, the last on top.
+// The topmost element that takes the pointer at stage point (x, y), with its ancestors. Passed
+// over, as if they were not there: hidden and faded-out elements with their children, the own
+// area of an element that shows nothing, and an element with pointer input off, so that the tap
+// goes to what lies beneath it (for a name on a button, the button). Empty when nothing takes it.
+// The roots are in drawing order, the last on top.
 ElementPath elementAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y);
+
+// The topmost element that shows something at stage point (x, y), with its ancestors, whether it
+// takes the pointer or not: what the player sees there. Empty when nothing shows there.
+ElementPath shownAt(const std::vector<std::shared_ptr<Element>>& roots, double x, double y);
 
 // Delivers taps and pointer movement through hit testing, the way a touch screen or mouse does.
 class PointerRouter {

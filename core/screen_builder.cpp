@@ -29,6 +29,7 @@ std::shared_ptr<Element> buildNode(const LayoutNode& layout, ClipActionSink* sin
   element->alpha = layout.alpha;
   element->setText(layout.text);
   element->art = layout.art;
+  element->blankPictures = layout.blank;
   element->clipClass = layout.clipClass;
   element->style = layout.style;
   element->setActionSink(sink);

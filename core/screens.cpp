@@ -17,7 +17,7 @@ void showTree(const Element& element, double x, double y, double alpha,
   y += element.y;
   alpha *= element.alpha;
   bool isText = element.kind() == ElementKind::TextField;
-  if (isText || !element.art.empty()) {
+  if (isText || element.drawsSomething()) {
     draw({&element, x, y, element.width, element.height, alpha, isText, element.art,
           element.picture(), element.text(), &element.style});
   }

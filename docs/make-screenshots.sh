@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots under docs/screenshots from the real game window under Xvfb: every
-# screen in the 450x720 window, the game screen on a 390x844 phone-sized window and in a
-# 1280x720 one (where the stage keeps its shape). Saves that reach later levels are made with
+# screen in the 450x720 window, the game screen in phone-sized windows (390x844, 360x800,
+# 412x915) and in a 1280x720 one: one factor for the stage in each, its backdrop in the bands. Saves that reach later levels are made with
 # the scenario runner first. Run after a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,12 +94,11 @@ play_levels "$work/shapes" 3
 start_game "$work/shapes" /dev/null
 into_game
 peel 11 19 22 30
-set_window 390 844
-sleep 1
-shot "$OUT/game-390x844.png"
-set_window 1280 720
-sleep 1
-shot "$OUT/game-1280x720.png"
+for size in 390x844 360x800 412x915 1280x720; do
+  set_window "${size%x*}" "${size#*x}"
+  sleep 1
+  shot "$OUT/game-$size.png"
+done
 set_window 450 720
 finish
 

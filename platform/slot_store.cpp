@@ -231,7 +231,11 @@ std::unique_ptr<SlotFileStore> SlotFileStore::open(const std::filesystem::path& 
 
 void SlotFileStore::save() {
   if (observer_) observer_();
-  if (!writable_) return;
+  if (!writable_ || hold_.waits()) return;
+  write();
+}
+
+void SlotFileStore::write() {
   encodeRecordInto(record_, payload_);
   generation_ += 1;
   buildFrame(generation_, payload_, frame_);
@@ -282,6 +286,7 @@ std::string SlotFileStore::setAside(std::string_view reason) {
   }
   record_.clear();
   dirty_ = false;
+  hold_.commit();  // the record starts afresh: nothing held waits any more
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   if (!moved) {
     writable_ = false;

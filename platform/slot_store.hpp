@@ -87,6 +87,11 @@ class SlotFileStore final : public ProgressStore {
 
   StoreRecord& record() override { return record_; }
   void save() override;
+  void holdSaves() override { hold_.hold(record_); }
+  void commitSaves() override {
+    if (hold_.commit() && writable_) write();
+  }
+  void dropHeldSaves() override { hold_.drop(record_); }
   std::string setAside(std::string_view reason) override;
 
   // Hands the newest save to the checkpoint writer, if anything was saved since the last one.
@@ -111,6 +116,8 @@ class SlotFileStore final : public ProgressStore {
 
  private:
   SlotFileStore(const std::filesystem::path& folder, const std::string& name);
+  // Puts the record as it stands into the hot slots.
+  void write();
 
   std::filesystem::path folder_;
   std::string name_;
@@ -126,6 +133,7 @@ class SlotFileStore final : public ProgressStore {
   std::function<void()> observer_;
   std::function<void(const std::string&)> reporter_;
   bool failureReported_ = false;
+  SaveHold hold_;
   CheckpointWriter writer_;  // last: it stops before the files it writes
 };
 

@@ -81,10 +81,10 @@ ctest_step tests "CTest tests" --preset default
 phase "browser build"
 step browser-build bash tests/web/run.sh build
 
-phase "browser tests (the site played as a phone and in a landscape window, in Chromium)"
+phase "browser tests (the site played as a phone and in a landscape window, its play surface swept, in Chromium)"
 step browser-tests bash tests/web/run.sh play
 grep -E '^(all checks passed|[0-9]+ check)' "$logs/browser-tests.log" | sed 's/^/   /'
-passed+=("the browser test")
+passed+=("the browser tests")
 
 phase "kill trial (the browser killed at random instants of play)"
 step kill-trial bash tests/web/run.sh kill

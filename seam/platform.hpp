@@ -78,6 +78,14 @@ class ProgressStore {
   virtual StoreRecord& record() = 0;
   // Writes the whole record; the game never examines the outcome.
   virtual void save() = 0;
+  // Saves from now on make one step of the game together (a right answer's deck, pending
+  // question, score and level): each is kept in the record, and none reaches the device until
+  // commitSaves writes the record as it then stands, in one write. dropHeldSaves forgets them:
+  // the record goes back to what the device holds. A kill or a quit before the commit leaves the
+  // device as it was before the step.
+  virtual void holdSaves() = 0;
+  virtual void commitSaves() = 0;
+  virtual void dropHeldSaves() = 0;
   // The record holds something the game cannot use: its files are kept aside under a new name
   // and the record starts empty. Returns the line that says what was done.
   virtual std::string setAside(std::string_view reason) = 0;
@@ -182,6 +190,11 @@ class Display {
  public:
   virtual void screenEntered(std::string_view name) = 0;
   virtual void pointerInputChanged(bool on) = 0;
+  // Pictures the game will show before long (the game screen's, while the title and the
+  // preloader show; the next question's car): a platform that fetches its pictures has them
+  // fetched and decoded before their moment comes, and holds them for the whole run where keep
+  // says so (what every level shows), or else until they have been shown.
+  virtual void picturesAhead(std::string_view art, int first, int last, bool keep) = 0;
 
  protected:
   ~Display() = default;

@@ -198,4 +198,29 @@ Expected<StoreRecord> decodeRecord(std::string_view bytes) {
   return record;
 }
 
+void SaveHold::hold(const StoreRecord& onDevice) {
+  if (holding_) return;
+  holding_ = true;
+  waited_ = false;
+  before_ = encodeRecord(onDevice);
+}
+
+bool SaveHold::waits() {
+  if (holding_) waited_ = true;
+  return holding_;
+}
+
+bool SaveHold::commit() {
+  bool write = holding_ && waited_;
+  holding_ = waited_ = false;
+  return write;
+}
+
+void SaveHold::drop(StoreRecord& record) {
+  bool undo = holding_ && waited_;
+  holding_ = waited_ = false;
+  if (!undo) return;
+  if (Expected<StoreRecord> before = decodeRecord(before_)) record = std::move(*before);
+}
+
 }  // namespace zarvella

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,26 @@ class StoreRecord {
 };
 
 bool sameContent(const StoreRecord& a, const StoreRecord& b);
+
+// The bookkeeping of held saves, the same for every store: what the device held when the hold
+// began, and whether a save has waited since.
+class SaveHold {
+ public:
+  // Begins holding; a hold already under way goes on.
+  void hold(const StoreRecord& onDevice);
+  bool holding() const { return holding_; }
+  // A save arrived: true when it must wait for the commit.
+  bool waits();
+  // Ends the hold: true when saves waited, so the record must be written now.
+  bool commit();
+  // Ends the hold: where saves waited, the record goes back to what the device holds.
+  void drop(StoreRecord& record);
+
+ private:
+  bool holding_ = false;
+  bool waited_ = false;
+  std::string before_;  // the record's bytes when the hold began
+};
 
 // The record's bytes on the device. Numbers keep their exact bits; lists their exact order.
 inline constexpr uint8_t kRecordFormatVersion = 1;

@@ -1,5 +1,7 @@
 // Start-up and the passage from screen to screen, with each screen's entry action and wiring.
 
+#include <functional>
+
 #include "core/game_root.hpp"
 #include "core/screen_builder.hpp"
 
@@ -64,6 +66,28 @@ void GameRoot::titlescreenEntry() {
   titlescreen_next = {"titlescreennext"};
   on(play, PointerEventType::Click, {Handler::titlescreen_next_sound});
   showStoreNotice();
+  askForGamePictures();
+}
+
+void GameRoot::askForGamePictures() {
+  std::function<void(const LayoutNode&)> ask = [&](const LayoutNode& node) {
+    if (!node.art.empty() && node.kind != ElementKind::PictureStrip) {
+      platform_.display.picturesAhead(node.art, 1, node.pictures, true);
+    }
+    for (const LayoutNode& child : node.children) ask(child);
+  };
+  ask(content_.layouts.game);
+  askForCar(gamelevel <= 0 ? 1 : randomGen + 1);  // the level the game screen resumes
+}
+
+void GameRoot::askForCar(int picture) {
+  std::function<void(const LayoutNode&)> ask = [&](const LayoutNode& node) {
+    if (!node.art.empty() && node.kind == ElementKind::PictureStrip && picture <= node.pictures) {
+      platform_.display.picturesAhead(node.art, picture, picture, false);
+    }
+    for (const LayoutNode& child : node.children) ask(child);
+  };
+  ask(content_.layouts.game);
 }
 
 void GameRoot::playgame(const PointerEvent&) {

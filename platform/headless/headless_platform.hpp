@@ -112,6 +112,7 @@ class HeadlessPlatform final : SoundPlayer,
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool on) override;
+  void picturesAhead(std::string_view, int, int, bool) override {}  // it draws nothing
   // DebugLog
   void line(std::string_view text) override;
 

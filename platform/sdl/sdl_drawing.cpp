@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/frame_signature.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/stage_bands.hpp"
 #include "platform/text_fit.hpp"
 
 namespace zarvella {
@@ -93,11 +95,17 @@ void SdlPlatform::draw(const StageView& stage) {
   SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
   SDL_RenderClear(renderer_);
   fit_ = currentFit();
-  // Drawn in stage units: the offset of a kept-shape stage is carried in those units too.
-  SDL_RenderSetScale(renderer_, float(fit_.scaleX), float(fit_.scaleY));
-  stage.forEachShown([this](const DrawnElement& shown) { drawShown(shown); });
+  StageSize size = stage.stageSize();
+  backdrops_.clear();
+  // Drawn in stage units: the stage's offset in the window is carried in those units too.
+  SDL_RenderSetScale(renderer_, float(fit_.scale), float(fit_.scale));
+  stage.forEachShown([this, size](const DrawnElement& shown) {
+    if (coversStage(shown, size))
+      backdrops_.push_back({std::string(shown.art), shown.picture, shown.alpha});
+    drawShown(shown);
+  });
   SDL_RenderSetScale(renderer_, 1, 1);
-  drawBackdrop();
+  drawBands(size);
   drawOverlays();
   SDL_RenderPresent(renderer_);
   ++framesDrawn_;
@@ -112,8 +120,8 @@ void SdlPlatform::drawShown(const DrawnElement& shown) {
   if (shown.isText) return drawText(shown);
   SDL_Texture* texture = picture(std::string(shown.art), shown.picture);
   if (!texture) return;
-  SDL_FRect box{float(shown.x + fit_.offsetX / fit_.scaleX),
-                float(shown.y + fit_.offsetY / fit_.scaleY), float(shown.width),
+  SDL_FRect box{float(shown.x + fit_.offsetX / fit_.scale),
+                float(shown.y + fit_.offsetY / fit_.scale), float(shown.width),
                 float(shown.height)};
   if (box.w <= 0 || box.h <= 0) {
     int w = 0;
@@ -129,8 +137,8 @@ void SdlPlatform::drawShown(const DrawnElement& shown) {
 void SdlPlatform::drawText(const DrawnElement& shown) {
   if (shown.text.empty() || shown.width <= 0) return;
   const TextStyle& style = *shown.style;
-  float x = float(shown.x + fit_.offsetX / fit_.scaleX);
-  float y = float(shown.y + fit_.offsetY / fit_.scaleY);
+  float x = float(shown.x + fit_.offsetX / fit_.scale);
+  float y = float(shown.y + fit_.offsetY / fit_.scale);
   double size = style.fit
                     ? fittedFontSize(shown.text, style, shown.width, shown.height, lineMeasure())
                     : style.fontSize;
@@ -190,27 +198,41 @@ StageFit SdlPlatform::currentFit() const {
   return fitStage(width, height, stage.width, stage.height);
 }
 
-// Around a stage that keeps its shape: the backdrop, over anything laid out past its edges.
-void SdlPlatform::drawBackdrop() {
-  if (!fit_.keptShape) return;
+// Beside the stage: its backdrop carried on, mirrored at its edges and a little darker, over
+// anything laid out past the stage's edges.
+void SdlPlatform::drawBands(StageSize size) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_Rect stage = stageRect();
-  SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
-  SDL_Rect bars[] = {{0, 0, width, stage.y},
-                     {0, stage.y + stage.h, width, height - stage.y - stage.h},
-                     {0, 0, stage.x, height},
-                     {stage.x + stage.w, 0, width - stage.x - stage.w, height}};
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  StageBands bands = stageBands(fit_, width, height, size);
+  for (const WindowRect& band : bands.bands) {
+    SDL_Rect clip{int(std::floor(band.x)), int(std::floor(band.y)), int(std::ceil(band.w)) + 1,
+                  int(std::ceil(band.h)) + 1};
+    if (band.w <= 0 || band.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, 8, 14, 32, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (const Backdrop& backdrop : backdrops_) {
+      SDL_Texture* texture = picture(backdrop.art, backdrop.picture);
+      if (!texture) continue;
+      SDL_SetTextureAlphaMod(texture, Uint8(255 * backdrop.alpha));
+      for (const BandTile& tile : bands.tiles) {
+        SDL_FRect at{float(tile.at.x), float(tile.at.y), float(tile.at.w), float(tile.at.h)};
+        int flip = (tile.flipX ? SDL_FLIP_HORIZONTAL : 0) | (tile.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr, SDL_RendererFlip(flip));
+      }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(255 * kBandShade));
+    SDL_RenderFillRect(renderer_, &clip);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 SDL_Rect SdlPlatform::stageRect() const {
   StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
-  return {int(fit_.offsetX + 0.5), int(fit_.offsetY + 0.5), int(stage.width * fit_.scaleX + 0.5),
-          int(stage.height * fit_.scaleY + 0.5)};
+  return {int(fit_.offsetX + 0.5), int(fit_.offsetY + 0.5), int(stage.width * fit_.scale + 0.5),
+          int(stage.height * fit_.scale + 0.5)};
 }
 
 void SdlPlatform::drawLabel(const std::string& text, SDL_Rect box, int size, bool bold,

@@ -16,16 +16,17 @@
 #include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/shared_facilities.hpp"
+#include "platform/stage_bands.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
 #include "seam/platform.hpp"
 
 namespace zarvella {
 
-// The desktop platform: one window that behaves like a phone screen. The stage fills a window of
-// about its shape and keeps its own in any other (fitStage); the mouse is the finger, the keys
-// and a game controller play as the engine's key play says, Escape is the back key, minimising
-// the window sends the app to the background.
+// The desktop platform: one window that behaves like a phone screen. The stage keeps its shape in
+// every window, as large as it goes, its backdrop carried on beside it (fitStage); the mouse is the
+// finger, the keys and a game controller play as the engine's key play says, Escape is the back
+// key, minimising the window sends the app to the background.
 class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, DebugLog {
  public:
   explicit SdlPlatform(SdlOptions options);
@@ -59,6 +60,8 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
+  // Pictures are read from the disk when first drawn, within the frame that draws them.
+  void picturesAhead(std::string_view, int, int, bool) override {}
   // DebugLog
   void line(std::string_view text) override;
 
@@ -71,7 +74,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void drawShown(const DrawnElement& shown);
   void drawText(const DrawnElement& shown);
   void drawOverlays();
-  void drawBackdrop();
+  void drawBands(StageSize size);
   StageFit currentFit() const;
   // Where the stage stands in the window's pixels.
   SDL_Rect stageRect() const;
@@ -93,6 +96,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   uint64_t framesDrawn_ = 0;
   FrameClient* game_ = nullptr;
   StageFit fit_;
+  std::vector<Backdrop> backdrops_;  // the frame's stage-wide pictures, carried on beside it
 
   FileBackedFacilities shared_;
   std::unique_ptr<SdlSound> sound_;

@@ -7,10 +7,16 @@
 // and the page's services. Strings go as pointer and length.
 extern "C" {
 void zw_log(const char* text, size_t length);
-// The stage stands on the page at (offsetX + x * scaleX, offsetY + y * scaleY), in CSS pixels;
-// a stage that keeps its shape has the backdrop around it.
-void zw_beginFrame(double stageWidth, double stageHeight, double scaleX, double scaleY,
-                   double offsetX, double offsetY, int keptShape);
+// The stage stands on the page at (offsetX + x * scale, offsetY + y * scale), in CSS pixels,
+// and what is drawn of it stays inside its area.
+void zw_beginFrame(double stageWidth, double stageHeight, double scale, double offsetX,
+                   double offsetY);
+// A band beside the stage (CSS pixels): begun, filled with copies of a stage-wide picture
+// (mirrored as flipX and flipY say), and ended under a shade of black.
+void zw_beginBand(double x, double y, double w, double h);
+void zw_drawBandTile(const char* art, size_t artLength, int picture, double x, double y, double w,
+                     double h, int flipX, int flipY, double alpha);
+void zw_endBand(double shade);
 void zw_drawPicture(const char* art, size_t artLength, int picture, double x, double y, double w,
                     double h, double alpha);
 // The width of one line of text at a font size, in the page's DejaVu web font.
@@ -25,7 +31,11 @@ void zw_drawCard(int shade, const char* text, size_t length, int closeX, int clo
                  int closeH, double areaX, double areaY, double areaW, double areaH);
 void zw_endFrame();
 int zw_picturesArrived();
+// A screen left: the pictures drawn for it go, except those the game asked for ahead.
 void zw_forgetPictures();
+// Pictures first to last of an art, fetched and decoded after the first frame; held for the
+// whole run with keep, else until drawn.
+void zw_picturesAhead(const char* art, size_t artLength, int first, int last, int keep);
 double zw_cssWidth();
 double zw_cssHeight();
 double zw_devicePixelRatio();

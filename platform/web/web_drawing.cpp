@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/frame_signature.hpp"
+#include "platform/stage_bands.hpp"
 #include "platform/web/browser.hpp"
 #include "platform/web/web_platform.hpp"
 #include "seam/number_text.hpp"
@@ -22,8 +23,8 @@ struct Box {
 
 // The part of the page the stage covers, in CSS pixels.
 Box stageArea(const StageFit& fit, StageSize stage) {
-  return {int(fit.offsetX + 0.5), int(fit.offsetY + 0.5), int(stage.width * fit.scaleX + 0.5),
-          int(stage.height * fit.scaleY + 0.5)};
+  return {int(fit.offsetX + 0.5), int(fit.offsetY + 0.5), int(stage.width * fit.scale + 0.5),
+          int(stage.height * fit.scale + 0.5)};
 }
 
 Box closeButton(const Box& stage) {
@@ -53,12 +54,17 @@ void WebPlatform::draw(const StageView& stage) {
   lastSignature_ = signature;
   StageSize size = stage.stageSize();
   StageFit fit = currentFit();
-  zw_beginFrame(size.width, size.height, fit.scaleX, fit.scaleY, fit.offsetX, fit.offsetY,
-                fit.keptShape ? 1 : 0);
+  zw_beginFrame(size.width, size.height, fit.scale, fit.offsetX, fit.offsetY);
   LineMeasure measure = [](std::string_view text, double fontSize, bool bold) {
     return zw_measureText(text.data(), text.size(), fontSize, bold ? 1 : 0);
   };
-  stage.forEachShown([&](const DrawnElement& shown) { drawShown(shown, measure); });
+  backdrops_.clear();
+  stage.forEachShown([&](const DrawnElement& shown) {
+    if (coversStage(shown, size))
+      backdrops_.push_back({std::string(shown.art), shown.picture, shown.alpha});
+    drawShown(shown, measure);
+  });
+  drawBands(fit, size);
   drawOverlays(fit, size);
   zw_endFrame();
   if (++framesDrawn_ == 1) line("first frame drawn");
@@ -80,15 +86,33 @@ void WebPlatform::drawShown(const DrawnElement& shown, const LineMeasure& measur
               alignOf(style.align), style.fit ? 1 : 0);
 }
 
+// Beside the stage: its backdrop carried on, mirrored at its edges and a little darker, as on the
+// desktop.
+void WebPlatform::drawBands(const StageFit& fit, StageSize size) {
+  StageBands bands = stageBands(fit, zw_cssWidth(), zw_cssHeight(), size);
+  for (const WindowRect& band : bands.bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    zw_beginBand(band.x, band.y, band.w, band.h);
+    for (const Backdrop& backdrop : backdrops_) {
+      for (const BandTile& tile : bands.tiles) {
+        zw_drawBandTile(backdrop.art.data(), backdrop.art.size(), backdrop.picture, tile.at.x,
+                        tile.at.y, tile.at.w, tile.at.h, tile.flipX ? 1 : 0, tile.flipY ? 1 : 0,
+                        backdrop.alpha);
+      }
+    }
+    zw_endBand(kBandShade);
+  }
+}
+
 // The sample adverts and the leaderboards stand inside the stage's area, as on the desktop.
 void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   Box stage = stageArea(fit, size);
   if (const std::optional<BannerSize>& banner = ads_.banner()) {
     BannerPlace place =
         sampleBannerPlace(*banner, ads_.bannerH(), ads_.bannerV(), size.width, size.height);
-    Box box{int(fit.offsetX + place.x * fit.scaleX + 0.5),
-            int(fit.offsetY + place.y * fit.scaleY + 0.5), int(place.w * fit.scaleX + 0.5),
-            int(place.h * fit.scaleY + 0.5)};
+    Box box{int(fit.offsetX + place.x * fit.scale + 0.5),
+            int(fit.offsetY + place.y * fit.scale + 0.5), int(place.w * fit.scale + 0.5),
+            int(place.h * fit.scale + 0.5)};
     std::string label =
         "SAMPLE ADVERT · " + std::string(sampleBannerSizeText(*banner)) + "\n" + ads_.unit();
     zw_drawBanner(box.w, box.h, box.x, box.y, label.data(), label.size());

@@ -51,8 +51,8 @@ bool WebPlatform::key(int code) {
   return game_->keyPressed(key);
 }
 
-// The stage fills the page while the page's shape is close to the stage's (a phone held
-// upright); otherwise it keeps its own shape, centred, with the backdrop around it.
+// The stage keeps its shape on every page, as large as it goes, centred between bands that carry
+// its backdrop on.
 StageFit WebPlatform::currentFit() const {
   StageSize stage = game_ ? game_->stage().stageSize() : StageSize{1, 1};
   return fitStage(zw_cssWidth(), zw_cssHeight(), stage.width, stage.height);
@@ -113,6 +113,11 @@ void WebPlatform::submitScore(std::string_view leaderboard, double value) {
 void WebPlatform::screenEntered(std::string_view) {
   zw_forgetPictures();
   mustDraw_ = true;
+}
+
+// The page fetches and decodes them after the first frame, and keeps them.
+void WebPlatform::picturesAhead(std::string_view art, int first, int last, bool keep) {
+  zw_picturesAhead(art.data(), art.size(), first, last, keep ? 1 : 0);
 }
 
 void WebPlatform::line(std::string_view text) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/frame_loop.hpp"
 #include "platform/leaderboard_titles.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/shared_facilities.hpp"
+#include "platform/stage_bands.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
 #include "platform/web/web_sound.hpp"
@@ -39,6 +41,8 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // The page is going away: what was saved goes to storage now.
   void flush() { stores_.checkpointAll(); }
   bool running() const { return running_; }
+  // Where the stage stands on the page now, in CSS pixels.
+  StageFit currentFit() const;
 
  private:
   // SystemServices
@@ -63,6 +67,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
+  void picturesAhead(std::string_view art, int first, int last, bool keep) override;
   // DebugLog
   void line(std::string_view text) override;
 
@@ -70,7 +75,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void draw(const StageView& stage);
   void drawShown(const DrawnElement& shown, const LineMeasure& measure);
   void drawOverlays(const StageFit& fit, StageSize stage);
-  StageFit currentFit() const;
+  void drawBands(const StageFit& fit, StageSize stage);
   size_t frameSignature(const StageView& stage) const;
   bool overlayTakesTap(double x, double y);
 
@@ -79,6 +84,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // The simulated games service keeps each leaderboard's best score of this visit.
   std::map<std::string, double, std::less<>> bests_;
   LeaderboardTitles titles_;
+  std::vector<Backdrop> backdrops_;  // the frame's stage-wide pictures, carried on beside it
   FrameLoop loop_;
   WebSound sound_;
   std::unique_ptr<Platform> platform_;

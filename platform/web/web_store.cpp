@@ -18,7 +18,11 @@ std::string WebProgressStore::load(std::string_view bytes) {
 }
 
 void WebProgressStore::save() {
-  if (!writable_) return;
+  if (!writable_ || hold_.waits()) return;
+  write();
+}
+
+void WebProgressStore::write() {
   // The record as it stands at this save; only the frame's last save is written, so the frame's
   // header and checksum wait for the durability step.
   encodeRecordInto(record_, payload_);
@@ -36,6 +40,7 @@ void WebProgressStore::checkpoint() {
 std::string WebProgressStore::setAside(std::string_view reason) {
   record_.clear();
   dirty_ = false;
+  hold_.commit();  // the record starts afresh: nothing held waits any more
   std::string line = "progress store " + name_ + " could not be used (" + std::string(reason) + ")";
   char keptAs[128] = "";
   int length = writable_ ? zw_storeSetAside(name_.data(), name_.size(), keptAs, sizeof keptAs) : 0;

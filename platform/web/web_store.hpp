@@ -22,6 +22,11 @@ class WebProgressStore final : public ProgressStore {
 
   StoreRecord& record() override { return record_; }
   void save() override;
+  void holdSaves() override { hold_.hold(record_); }
+  void commitSaves() override {
+    if (hold_.commit() && writable_) write();
+  }
+  void dropHeldSaves() override { hold_.drop(record_); }
   std::string setAside(std::string_view reason) override;
   void checkpoint();
   uint64_t generation() const { return generation_; }
@@ -34,6 +39,8 @@ class WebProgressStore final : public ProgressStore {
   bool dirty_ = false;
   std::string payload_;
   std::string frame_;
+  SaveHold hold_;
+  void write();
 };
 
 class WebProgressStores final : public ProgressStores {

@@ -2,9 +2,15 @@
 // object (site/page.js), which owns the canvas, Web Audio, IndexedDB and the page's services.
 mergeInto(LibraryManager.library, {
   zw_log: function (text, length) { Module.page.log(UTF8ToString(text, length)); },
-  zw_beginFrame: function (w, h, scaleX, scaleY, offsetX, offsetY, keptShape) {
-    Module.page.beginFrame(w, h, scaleX, scaleY, offsetX, offsetY, keptShape !== 0);
+  zw_beginFrame: function (w, h, scale, offsetX, offsetY) {
+    Module.page.beginFrame(w, h, scale, offsetX, offsetY);
   },
+  zw_beginBand: function (x, y, w, h) { Module.page.beginBand(x, y, w, h); },
+  zw_drawBandTile: function (art, artLength, picture, x, y, w, h, flipX, flipY, alpha) {
+    Module.page.drawBandTile(UTF8ToString(art, artLength), picture, x, y, w, h, flipX !== 0,
+                             flipY !== 0, alpha);
+  },
+  zw_endBand: function (shade) { Module.page.endBand(shade); },
   zw_measureText: function (text, length, size, bold) {
     return Module.page.measureText(UTF8ToString(text, length), size, bold !== 0);
   },
@@ -26,6 +32,9 @@ mergeInto(LibraryManager.library, {
   zw_endFrame: function () { Module.page.endFrame(); },
   zw_picturesArrived: function () { return Module.page.picturesArrived() ? 1 : 0; },
   zw_forgetPictures: function () { Module.page.forgetPictures(); },
+  zw_picturesAhead: function (art, artLength, first, last, keep) {
+    Module.page.picturesAhead(UTF8ToString(art, artLength), first, last, keep !== 0);
+  },
   zw_cssWidth: function () { return Module.page.cssWidth(); },
   zw_cssHeight: function () { return Module.page.cssHeight(); },
   zw_devicePixelRatio: function () { return window.devicePixelRatio || 1; },

@@ -1,8 +1,7 @@
 # Shared steps for driving the real game window under Xvfb with real pointer events.
-# The window starts at 450x720 for the 600x1120 stage, which fills it (stretched a little);
-# set_window resizes it, and stage_click follows the stage's place in the window as the game's
-# own fitting does (a window whose shape differs from the stage's by more than a fifth gets the
-# stage in its own proportions, centred).
+# The window starts at 450x720 for the 600x1120 stage; set_window resizes it, and stage_click
+# follows the stage's place in the window as the game's own fitting does (one factor in both
+# directions, as large as it goes, centred between the bands).
 STAGE_W=600 STAGE_H=1120
 
 start_display() {
@@ -20,8 +19,6 @@ stop_display() { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; }
 
 fit_window() {  # window width, height: sets the stage's scale and offset in it
   read -r STAGE_SX STAGE_SY STAGE_OX STAGE_OY < <(awk -v w="$1" -v h="$2" -v sw=$STAGE_W -v sh=$STAGE_H 'BEGIN {
-    r = (w / h) / (sw / sh); if (r < 1) r = 1 / r
-    if (r <= 1.2) { print w / sw, h / sh, 0, 0; exit }
     s = w / sw < h / sh ? w / sw : h / sh
     print s, s, (w - sw * s) / 2, (h - sh * s) / 2 }')
 }

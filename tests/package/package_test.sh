@@ -61,18 +61,20 @@ for name in title boot preloader; do
   layout=$(basename "$(ls "$root"/usr/share/zarvella/content/layout/${name}*.layout | head -1)")
   "$ART_UI" compose "$root/usr/share/zarvella/content/layout/$layout" "$root/usr/share/zarvella/assets" \
     "$scratch/$name-full.png" >/dev/null
-  convert "$scratch/$name-full.png" -resize 450x720! "$scratch/$name.png"
+  # The 600x1120 stage at one factor in the 450x720 window: 386x720, between bands 32 wide.
+  convert "$scratch/$name-full.png" -resize 386x720! "$scratch/$name.png"
 done
 distance() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+stage_of() { convert "$1" -crop 386x720+32+0 +repage "$scratch/stage.png"; echo "$scratch/stage.png"; }
 # The splash comes first: look until the title screen shows, for a few seconds at most.
 for _ in $(seq 40); do
   shot "$SHOTS/package-title.png"
-  title=$(distance "$SHOTS/package-title.png" "$scratch/title.png")
+  title=$(distance "$(stage_of "$SHOTS/package-title.png")" "$scratch/title.png")
   awk -v d="$title" 'BEGIN { exit !(d < 0.08) }' && break
   sleep 0.25
 done
-boot=$(distance "$SHOTS/package-title.png" "$scratch/boot.png")
-preloader=$(distance "$SHOTS/package-title.png" "$scratch/preloader.png")
+boot=$(distance "$(stage_of "$SHOTS/package-title.png")" "$scratch/boot.png")
+preloader=$(distance "$(stage_of "$SHOTS/package-title.png")" "$scratch/preloader.png")
 echo "distance of the shot to the title screen $title, to the boot screen $boot, to the preloader $preloader"
 check "the unpacked game draws its title screen" \
   "awk -v t=$title -v b=$boot -v p=$preloader 'BEGIN { exit !(t < 0.08 && 2 * t < b && 2 * t < p) }'"

@@ -3,6 +3,7 @@
 // eye can read, every other control at least 40x40, and every name of the bank fitted on its
 // button and on the result panel's plate without being cut.
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -76,25 +77,56 @@ TEST_F(ScreenSizes, AnswerButtonsAndTheirNamesAreBigEnough) {
   intoGame();
   for (const Screen& screen : kScreens) {
     StageFit fit = fitOn(screen);
-    EXPECT_FALSE(fit.keptShape) << screen.name << ": the stage fills it";
     for (const char* answer :
          {"varianta_gresita1", "varianta_gresita2", "varianta_gresita3", "varianta_corecta"}) {
       Element* button = game_->findOnScreen({"variante", answer});
       ASSERT_NE(button, nullptr);
       StageBox box = stageBox(*button);
-      double width = (box.right - box.left) * fit.scaleX;
-      double height = (box.bottom - box.top) * fit.scaleY;
+      double width = (box.right - box.left) * fit.scale;
+      double height = (box.bottom - box.top) * fit.scale;
       EXPECT_GE(width, kAnswerWidth) << screen.name << ", " << answer;
       EXPECT_GE(height, kAnswerHeight) << screen.name << ", " << answer;
       const Element& name = *button->children().front();
-      EXPECT_GE(name.style.fontSize * fit.scaleY, kNameHeight) << screen.name << ", " << answer;
+      EXPECT_GE(name.style.fontSize * fit.scale, kNameHeight) << screen.name << ", " << answer;
       // The name keeps clear of the button's rim.
       EXPECT_GE(name.x, 8) << answer;
       EXPECT_LE(name.x + name.width, button->width - 8) << answer;
       std::printf("%s: %s %.1f x %.1f pixels, name %.1f pixels high\n", screen.name, answer, width,
-                  height, name.style.fontSize * fit.scaleY);
+                  height, name.style.fontSize * fit.scale);
     }
   }
+}
+
+// The answer's pill, as drawn: the rows of its picture with anything opaque, in pixels on a
+// 390x844 phone. One factor for the whole stage leaves the answers less height there than a
+// stretched stage did, so the pill takes nearly all of its slot.
+TEST_F(ScreenSizes, TheAnswerPillFillsItsSlot) {
+  intoGame();
+  std::string file = std::string(ZARVELLA_ASSETS_DIR) + "/answer_button-001.png";
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) GTEST_SKIP() << file << " is not drawn in this build";
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(pixels, nullptr);
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < pixels->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) {
+      if (row[x * 4 + 3] < 128) continue;
+      if (first < 0) first = y;
+      last = y;
+      break;
+    }
+  }
+  double pictureHeight = pixels->h;
+  SDL_FreeSurface(pixels);
+  const Element& button = *game_->findOnScreen({"variante", "varianta_corecta"});
+  double pill = (last - first + 1) / pictureHeight * button.height;  // in stage units
+  StageFit phone = fitOn(kScreens[0]);
+  std::printf("the answer's pill: %.1f of its %.1f units, %.1f pixels high on %s\n", pill,
+              button.height, pill * phone.scale, kScreens[0].name);
+  EXPECT_GE(pill * phone.scale, 31);
 }
 
 TEST_F(ScreenSizes, EveryOtherControlIsAtLeastFortyPixelsASide) {
@@ -104,9 +136,9 @@ TEST_F(ScreenSizes, EveryOtherControlIsAtLeastFortyPixelsASide) {
       forEachWithClickHandlers(top, [&](Element& control) {
         if (control.parent() && control.parent()->name() == "variante") return;  // measured above
         StageBox box = stageBox(control);
-        EXPECT_GE((box.right - box.left) * fit.scaleX, kControlSide)
+        EXPECT_GE((box.right - box.left) * fit.scale, kControlSide)
             << screen.name << ", " << control.path();
-        EXPECT_GE((box.bottom - box.top) * fit.scaleY, kControlSide)
+        EXPECT_GE((box.bottom - box.top) * fit.scale, kControlSide)
             << screen.name << ", " << control.path();
       });
     }
@@ -153,7 +185,7 @@ TEST_F(ScreenSizes, EveryNameOfTheBankFitsItsButtonAndThePlate) {
   for (const Screen& screen : kScreens) {
     StageFit fit = fitOn(screen);
     std::printf("%s: the most shrunk name (%s) %.1f pixels high, caption %.1f\n", screen.name,
-                longest.c_str(), smallestName * fit.scaleY, smallestCaption * fit.scaleY);
+                longest.c_str(), smallestName * fit.scale, smallestCaption * fit.scale);
   }
 }
 

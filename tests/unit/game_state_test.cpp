@@ -85,7 +85,9 @@ TEST_F(GameState, TheStoreHoldsTheDeckListItself) {
   int32_t drawn = game_->randomGen;
   ASSERT_GE(drawn, 1);
   ASSERT_LE(drawn, 200);
-  // What the last save wrote, read back from disk as the next start will.
+  // The draw's saves are held for the answer's level step; it writes them, as the last save
+  // left the record. Read back from disk as the next start will.
+  game_->cookie->commitSaves();
   startGame();
   enterTitle();
   const NumberList& deck = *game_->myArray;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ std::shared_ptr<Element> make(const std::string& name, ElementKind kind, double 
   element->y = y;
   element->width = w;
   element->height = h;
+  // Each draws something of its own, as the shipped layouts' controls do.
+  if (kind == ElementKind::TextField) {
+    element->setText(name);
+  } else if (kind != ElementKind::Group && kind != ElementKind::Panel) {
+    element->art = name;
+  }
   return element;
 }
 
@@ -86,6 +93,57 @@ TEST_F(Pointer, HiddenPanelAndItsChildrenTakeNoTap) {
   panel->visible = true;
   router.tap(roots, 620, 606, sink);
   EXPECT_EQ(sink.runs, (std::vector<std::string>{"nextF@next_photo>next_photo"}));
+}
+
+// What shows nothing is passed over as a hidden element is: the tap reaches the sticker beneath,
+// never the group around the thing that shows nothing.
+TEST_F(Pointer, WhatShowsNothingTakesNoTap) {
+  auto answers = make("answers", ElementKind::Group, 0, 0, 0, 0);
+  auto mark = make("wrong", ElementKind::Animation, 560, 566, 200, 200, 30);
+  mark->blankPictures = {30};
+  auto sticker = make("sticker20", ElementKind::OneShotClip, 640, 640, 72, 72, 4);
+  sticker->handlers(PointerEventType::Click).add(Handler::dispare);
+  answers->addChild(mark);
+  screen->addChild(sticker);
+  screen->addChild(answers);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reached;  // what the tap on the sticker's centre runs
+  };
+  const Case cases[] = {
+      {"a mark that takes the pointer and shows its picture covers the sticker",
+       [&] { mark->pointerInput = true, mark->showPicture(12); }, ""},
+      {"a played-out mark", [&] { mark->showPicture(30); }, "dispare@sticker20>sticker20"},
+      {"a mark with pointer input off is seen through",
+       [&] { mark->pointerInput = false, mark->showPicture(12); }, "dispare@sticker20>sticker20"},
+      {"a mark faded out", [&] { mark->pointerInput = true, mark->alpha = 0; },
+       "dispare@sticker20>sticker20"},
+      {"inside a group faded out", [&] { mark->alpha = 1, answers->alpha = 0; },
+       "dispare@sticker20>sticker20"},
+      {"an empty text",
+       [&] {
+         answers->alpha = 1, mark->visible = false;
+         auto text = make("hinturi", ElementKind::TextField, 600, 600, 200, 200, 1);
+         text->setText("");
+         answers->addChild(text);
+       },
+       "dispare@sticker20>sticker20"},
+      {"a panel's bare box",
+       [&] {
+         auto box = make("TUTORIAL", ElementKind::Panel, 600, 600, 200, 200);
+         box->handlers(PointerEventType::Click).add(Handler::gameclickbutton);
+         answers->addChild(box);
+       },
+       "dispare@sticker20>sticker20"},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    sink.runs.clear();
+    router.tap(roots, 676, 676, sink);
+    std::string reached = sink.runs.empty() ? "" : sink.runs.front();
+    EXPECT_EQ(reached, c.reached) << c.what;
+  }
 }
 
 TEST_F(Pointer, HoverPairOnTheGroupActsOnTheButtonUnderThePointer) {

@@ -55,6 +55,44 @@ class SlotStore : public ::testing::Test {
   std::string notice;
 };
 
+double savedSequence(const std::filesystem::path& folder) {
+  Expected<StoreRecord> saved = SlotFileStore::peek(folder, "zarvella");
+  const StoreValue* value = saved ? saved->find("storedLevel") : nullptr;
+  return value ? std::get<double>(*value) : -1;
+}
+
+// Held saves reach the disk together at the commit, in one write and through the checkpoint;
+// dropped ones never do, and the record goes back to what the disk holds.
+TEST_F(SlotStore, HeldSavesReachTheDiskTogetherOrNotAtAll) {
+  auto store = open();
+  putSequence(store->record(), 1);
+  store->save();
+  store->holdSaves();
+  for (int i = 2; i <= 4; ++i) {
+    putSequence(store->record(), i);
+    store->save();
+    store->checkpoint();  // the frame ends: nothing held is handed over
+    EXPECT_EQ(savedSequence(folder.path()), 1) << "save " << i << " is held";
+  }
+  uint64_t generation = store->generation();
+  store->commitSaves();
+  EXPECT_EQ(store->generation(), generation + 1) << "the held saves are one write";
+  EXPECT_EQ(savedSequence(folder.path()), 4);
+  store->makeDurable();
+
+  store->holdSaves();
+  putSequence(store->record(), 5, 150);
+  store->save();
+  store->dropHeldSaves();
+  EXPECT_EQ(sequenceOf(*store), 4);
+  EXPECT_EQ(std::get<1>(*store->record().find("storedmyArray"))->size(), 200u);
+  store->commitSaves();  // no hold: nothing to write
+  store->makeDurable();
+  store.reset();
+  EXPECT_EQ(savedSequence(folder.path()), 4);
+  EXPECT_EQ(sequenceOf(*open()), 4);
+}
+
 TEST_F(SlotStore, ReopeningGivesTheLastSave) {
   saveWithoutCheckpoint(5);
   auto store = open();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/text_fit.hpp"
 
 namespace zarvella {
@@ -10,42 +12,36 @@ namespace {
 struct FitCase {
   const char* what;
   double windowW, windowH;
-  bool keptShape;
-  double scaleX, scaleY, offsetX, offsetY;
+  double scale;
+  double bandX, bandY;  // each side band's width, the top and bottom bands' height
 };
 
-// The game's stage is 600 x 1120.
-TEST(StageFit, StretchesCloseShapesAndKeepsOthers) {
+// The game's stage is 600 x 1120: one factor on every display, the rest of the window in bands.
+TEST(StageFit, OneFactorOnEveryDisplayAndTheRestInBands) {
   const FitCase cases[] = {
-      {"the stage's own shape", 300, 560, false, 0.5, 0.5, 0, 0},
-      {"a portrait phone, 390 x 844", 390, 844, false, 0.65, 844.0 / 1120, 0, 0},
-      {"the desktop window, 450 x 720", 450, 720, false, 0.75, 720.0 / 1120, 0, 0},
-      {"a landscape window, 1280 x 720", 1280, 720, true, 720.0 / 1120, 720.0 / 1120,
-       (1280 - 600 * 720.0 / 1120) / 2, 0},
-      {"a tall narrow window, 300 x 1000", 300, 1000, true, 0.5, 0.5, 0, 220},
-      {"a square screen", 800, 800, true, 800.0 / 1120, 800.0 / 1120,
-       (800 - 600 * 800.0 / 1120) / 2, 0},
+      {"the stage's own shape", 300, 560, 0.5, 0, 0},
+      {"a portrait phone, 390 x 844: bands above and below", 390, 844, 0.65, 0,
+       (844 - 1120 * 0.65) / 2},
+      {"a phone of 360 x 800", 360, 800, 0.6, 0, (800 - 1120 * 0.6) / 2},
+      {"a phone of 412 x 915", 412, 915, 412.0 / 600, 0, (915 - 1120 * 412.0 / 600) / 2},
+      {"the desktop window, 450 x 720: bands at the sides", 450, 720, 720.0 / 1120,
+       (450 - 600 * 720.0 / 1120) / 2, 0},
+      {"a landscape window, 1280 x 720", 1280, 720, 720.0 / 1120, (1280 - 600 * 720.0 / 1120) / 2,
+       0},
+      {"a square screen", 800, 800, 800.0 / 1120, (800 - 600 * 800.0 / 1120) / 2, 0},
+      {"a window a hair wider than the stage", 600.5, 1120, 1, 0.25, 0},
   };
   for (const FitCase& c : cases) {
     StageFit fit = fitStage(c.windowW, c.windowH, 600, 1120);
-    EXPECT_EQ(fit.keptShape, c.keptShape) << c.what;
-    EXPECT_NEAR(fit.scaleX, c.scaleX, 1e-9) << c.what;
-    EXPECT_NEAR(fit.scaleY, c.scaleY, 1e-9) << c.what;
-    EXPECT_NEAR(fit.offsetX, c.offsetX, 1e-9) << c.what;
-    EXPECT_NEAR(fit.offsetY, c.offsetY, 1e-9) << c.what;
-    if (fit.keptShape) {
-      EXPECT_DOUBLE_EQ(fit.scaleX, fit.scaleY) << c.what;
-    }
+    EXPECT_NEAR(fit.scale, c.scale, 1e-9) << c.what;
+    EXPECT_NEAR(fit.offsetX, c.bandX, 1e-9) << c.what;
+    EXPECT_NEAR(fit.offsetY, c.bandY, 1e-9) << c.what;
+    // The stage fills the window in one direction and stays inside it in the other.
+    StagePoint far = stageToWindow(fit, 600, 1120);
+    EXPECT_LE(far.x, c.windowW + 1e-9) << c.what;
+    EXPECT_LE(far.y, c.windowH + 1e-9) << c.what;
+    EXPECT_TRUE(std::min(fit.offsetX, fit.offsetY) < 1e-9) << c.what;
   }
-}
-
-TEST(StageFit, TheBorderIsAFifthEitherWay) {
-  // A window just under a fifth wider in shape than the stage still stretches; a little more keeps
-  // shape.
-  EXPECT_FALSE(fitStage(600 * 1.19, 1120, 600, 1120).keptShape);
-  EXPECT_TRUE(fitStage(600 * 1.21, 1120, 600, 1120).keptShape);
-  EXPECT_FALSE(fitStage(600, 1120 * 1.19, 600, 1120).keptShape);
-  EXPECT_TRUE(fitStage(600, 1120 * 1.21, 600, 1120).keptShape);
 }
 
 TEST(StageFit, PointerPositionsFollowTheStage) {
@@ -58,7 +54,7 @@ TEST(StageFit, PointerPositionsFollowTheStage) {
       EXPECT_NEAR(back.y, y, 1e-9);
     }
   }
-  // A click on the backdrop beside a kept-shape stage lands outside it, on nothing.
+  // A click on a band lands outside the stage, on nothing.
   StageFit wide = fitStage(1280, 720, 600, 1120);
   EXPECT_LT(windowToStage(wide, 10, 360).x, 0);
   EXPECT_GT(windowToStage(wide, 1270, 360).x, 600);
@@ -66,8 +62,7 @@ TEST(StageFit, PointerPositionsFollowTheStage) {
 
 TEST(StageFit, DegenerateSizesDoNotDivideByZero) {
   StageFit fit = fitStage(0, 0, 0, 0);
-  EXPECT_GT(fit.scaleX, 0);
-  EXPECT_GT(fit.scaleY, 0);
+  EXPECT_GT(fit.scale, 0);
 }
 
 TEST(TextFit, ShrinksOnlyWhatDoesNotFit) {

@@ -66,6 +66,38 @@ async function touch(page, element) {
   await page.touchscreen.tap(element.x + element.w / 2, element.y + element.h / 2);
 }
 
+// A tap at a page point: a real touch where the page has touch, else a mouse click.
+async function pointAt(page, x, y) {
+  const touch = await page.evaluate(() => navigator.maxTouchPoints > 0);
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+async function touchOrClick(page, element) {
+  await pointAt(page, element.x + element.w / 2, element.y + element.h / 2);
+}
+
+// The site to test and the folder for its shots, from the command line.
+function folders() {
+  return { site: path.resolve(process.argv[2] || path.join(ROOT, 'build-web/site')),
+           shots: path.resolve(process.argv[3] || path.join(ROOT, 'build-web/shots')) };
+}
+
+// A test's checks: each printed as it is made; finish says how many failed and exits with it.
+function checks() {
+  let failures = 0;
+  return {
+    check(what, ok) {
+      console.log((ok ? 'ok   ' : 'FAIL ') + what);
+      if (!ok) failures += 1;
+    },
+    finish() {
+      console.log(failures ? failures + ' check(s) failed' : 'all checks passed');
+      process.exit(failures ? 1 : 0);
+    },
+  };
+}
+
 // The bank's questions by number, with the right name of each.
 function bank() {
   const rows = fs.readFileSync(path.join(ROOT, 'content/bank/questions.tsv'), 'utf8').trim().split('\n');
@@ -73,4 +105,4 @@ function bank() {
   return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
 }
 
-module.exports = { chromium, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, bank };
+module.exports = { chromium, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, folders, checks, bank };

@@ -3,7 +3,7 @@
 // result panel and the next level, a sticker and the hint; a reload resumes the level; offline
 // the game still plays; the back gesture opens the quit dialog; a damaged saved value is kept
 // aside and the game starts afresh. Fitted names stand on one line inside their buttons. Then, in
-// a landscape desktop window, the stage keeps its shape with the backdrop around it, a click lands
+// a landscape desktop window, the stage keeps its shape with its backdrop carried on, a click lands
 // on its control, and a level is played with the keys alone. Screenshots of each step go to the
 // folder given.
 //   node tests/web/play_test.js build-web/site docs/screenshots
@@ -12,15 +12,9 @@
 const path = require('path');
 const h = require('./harness');
 
-const site = path.resolve(process.argv[2] || path.join(h.ROOT, 'build-web/site'));
-const shots = path.resolve(process.argv[3] || path.join(h.ROOT, 'build-web/shots'));
+const { site, shots } = h.folders();
 const questions = h.bank();
-let failures = 0;
-
-function check(what, ok) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures += 1;
-}
+const { check, finish } = h.checks();
 
 async function shot(page, name, settleMs = 150) {
   await page.waitForTimeout(settleMs);
@@ -54,15 +48,13 @@ async function fittedTextsHold(page, where) {
         (bad.length ? ': not ' + bad.map((e) => '"' + e.text + '"').join(', ') : ''), fitted.length > 0 && !bad.length);
 }
 
-// The width of one line in the page's bold DejaVu at a size, in CSS pixels; the page's stage may
-// stretch a little more one way than the other.
+// The width of one line in the page's bold DejaVu at a size, in CSS pixels.
 function lineWidthAt(page, text, cssSize) {
   return page.evaluate(([text, cssSize]) => {
     const stage = window.zarvella.probe.stage;
-    const scaleX = stage.w / stage.stageWidth, scaleY = stage.h / stage.stageHeight;
     const ctx = document.createElement('canvas').getContext('2d');
-    ctx.font = 'bold ' + cssSize / scaleY + 'px ZarvellaSans';
-    return ctx.measureText(text).width * scaleX;
+    ctx.font = 'bold ' + cssSize / stage.scale + 'px ZarvellaSans';
+    return ctx.measureText(text).width * stage.scale;
   }, [text, cssSize]);
 }
 
@@ -259,8 +251,7 @@ async function main() {
   } finally {
     server.stop();
   }
-  console.log(failures ? failures + ' check(s) failed' : 'all checks passed');
-  process.exit(failures ? 1 : 0);
+  finish();
 }
 
 // The colour of the canvas at a point of the page, in CSS pixels.
@@ -272,8 +263,8 @@ function pixelAt(page, x, y) {
   }, [x, y]);
 }
 
-// A desktop browser's landscape window: the stage in its own shape, centred, the backdrop on
-// either side; clicks land where the stage shows; a level played with the keys alone.
+// A desktop browser's landscape window: the stage in its own shape, centred, its backdrop carried
+// on either side; clicks land where the stage shows; a level played with the keys alone.
 async function landscape(server, shots) {
   const { browser, context } = await h.phone({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false });
   const page = await context.newPage();
@@ -284,11 +275,13 @@ async function landscape(server, shots) {
     const stage = await page.evaluate(() => window.zarvella.probe.stage);
     check('1280x720: the stage keeps its shape (' + Math.round(stage.w) + 'x' + Math.round(stage.h) + ' for ' +
           stage.stageWidth + 'x' + stage.stageHeight + '), full height, centred',
-          stage.keptShape && Math.abs(stage.w / stage.h - stage.stageWidth / stage.stageHeight) < 0.01 &&
+          Math.abs(stage.w / stage.h - stage.stageWidth / stage.stageHeight) < 0.01 &&
           Math.abs(stage.h - 720) < 1 && Math.abs(stage.x - (1280 - stage.w) / 2) < 1);
-    const backdrop = [await pixelAt(page, 20, 360), await pixelAt(page, 1260, 700)];
-    check('the plain dark backdrop on either side (' + backdrop.map((p) => p.join()).join(' / ') + ')',
-          backdrop.every((p) => p.join() === '8,14,32'));
+    // The bands carry the title's backdrop on, mirrored at the stage's edges and darkened a little.
+    const inside = await pixelAt(page, stage.x + 3, 360), band = await pixelAt(page, stage.x - 4, 360);
+    check('the backdrop carried on beside it (' + inside.join() + ' inside, ' + band.join() + ' beside)',
+          stage.bands.length === 2 && band.join() !== '8,14,32' &&
+          band.every((c, i) => c <= inside[i] + 2 && c >= inside[i] * 0.6 - 6));
 
     // A click on the backdrop beside the play button reaches nothing; one on the button plays.
     await page.mouse.click(stage.x / 2, play.y + play.h / 2);

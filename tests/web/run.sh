@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds the site (after the native build, whose tools draw its
-# pictures), plays it as a phone in Chromium, then runs the kill trial.
+# pictures), plays it as a phone in Chromium, sweeps its play surface, then runs the kill trial.
 #   bash tests/web/run.sh [build|play|kill]   one part alone; all three by default
-#   ZARVELLA_KILLS=N sets the kill trial's count (200)
+#   ZARVELLA_KILLS=N sets the kill trial's count (200), ZARVELLA_ANSWER_KILLS=N that of its
+#   kills after right taps (80)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 part=${1:-all}
@@ -19,7 +20,8 @@ if [ "$part" = all ] || [ "$part" = build ]; then
 fi
 if [ "$part" = all ] || [ "$part" = play ]; then
   node tests/web/play_test.js build-web/site build-web/shots
+  node tests/web/surface_test.js build-web/site build-web/shots
 fi
 if [ "$part" = all ] || [ "$part" = kill ]; then
-  node tests/web/kill_trial.js build-web/site "${ZARVELLA_KILLS:-200}"
+  node tests/web/kill_trial.js build-web/site "${ZARVELLA_KILLS:-200}" 4 "${ZARVELLA_ANSWER_KILLS:-80}"
 fi

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/tap_sweep.hpp"
 #include "platform/slot_store.hpp"
 #include "seam/number_text.hpp"
 
@@ -152,6 +153,20 @@ std::optional<Failure> Runner::execute(const Command& command) {
     case Verb::Focus: {
       Element* focused = game_.focusedControl();
       headless_.note("focus " + (focused ? focused->path() : std::string("none")));
+      return std::nullopt;
+    }
+    case Verb::Sweep: {
+      // Every control that shows, tapped at its centre without running anything: "dead" is one
+      // the player sees and cannot use.
+      std::vector<SweptControl> swept = sweepControls(game_.stageRoots());
+      size_t dead = 0;
+      for (const SweptControl& c : swept) {
+        if (c.covered) continue;
+        if (!c.reached) ++dead;
+        headless_.note("sweep " + c.control->path() + (c.reached ? " reached" : " DEAD"));
+      }
+      headless_.note("sweep " + std::to_string(swept.size()) + " controls shown, " +
+                     std::to_string(dead) + " dead");
       return std::nullopt;
     }
     case Verb::Background:

@@ -30,7 +30,7 @@ struct Shape {
   size_t most;
 };
 
-constexpr std::array<Shape, 17> kShapes = {{
+constexpr std::array<Shape, 18> kShapes = {{
     {"wait", Verb::Wait, "wait MS", 1, 1},
     {"frames", Verb::Frames, "frames N", 1, 1},
     {"tap", Verb::Tap, "tap PATH", 1, 1},
@@ -49,6 +49,7 @@ constexpr std::array<Shape, 17> kShapes = {{
     {"screen", Verb::Screen, "screen", 0, 0},
     {"settings", Verb::Settings, "settings", 0, 0},
     {"focus", Verb::Focus, "focus", 0, 0},
+    {"sweep", Verb::Sweep, "sweep", 0, 0},
 }};
 
 Failure fault(int line, const std::string& what) {

@@ -30,6 +30,7 @@ enum class Verb {
   Screen,
   Settings,
   Focus,
+  Sweep,
 };
 
 // The keys of key play a script can press, by the names it uses.

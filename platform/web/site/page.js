@@ -21,12 +21,12 @@ var Module = (function () {
   const MOST_PIXELS_PER_CSS_PIXEL = 2;
   let dpr = 1, cssW = 1, cssH = 1, stageW = 1, stageH = 1;
   // Where the stage stands on the page, in CSS pixels (the game's fit of the stage).
-  let fitted = { scaleX: 1, scaleY: 1, offsetX: 0, offsetY: 0, keptShape: false };
+  let fitted = { scale: 1, offsetX: 0, offsetY: 0 };
   let game = 0, running = true, frameNo = 0, firstFrameAt = 0;
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [] };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {} };
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -46,12 +46,21 @@ var Module = (function () {
   const pictures = new Map();
   let pictureBytes = 0, arrived = false;
 
+  // Pictures the game asks for ahead (the game screen's, while the title and the preloader show)
+  // are fetched a few at a time once the first frame is drawn, so that they never slow the start,
+  // and kept: a mark must show with its first picture, not after its moment has passed.
+  const ahead = [];
+  const AHEAD_AT_ONCE = 4;
+  let aheadFetching = 0;
+
   function picture(name) {
     let entry = pictures.get(name);
     if (entry) return entry;
-    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo };
+    // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
+    entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
+              fetched: null };
     pictures.set(name, entry);
-    fetch('assets/' + name + '.webp')
+    entry.fetched = fetch('assets/' + name + '.webp')
       .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
       .then((blob) => createImageBitmap(blob))
       .then((bitmap) => {
@@ -66,8 +75,22 @@ var Module = (function () {
     return entry;
   }
 
+  function fetchAhead() {
+    if (!firstFrameAt) return;  // the first frame comes first
+    while (aheadFetching < AHEAD_AT_ONCE && ahead.length) {
+      const { name, keep } = ahead.shift();
+      const entry = picture(name);
+      if (keep) entry.kept = true;
+      else entry.untilDrawn = true;
+      if (entry.ready) continue;
+      aheadFetching += 1;
+      entry.fetched.finally(() => { aheadFetching -= 1; fetchAhead(); });
+    }
+  }
+
   function forget(all) {
     for (const [name, entry] of pictures) {
+      if (entry.kept || entry.untilDrawn) continue;
       if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
       pictureBytes -= entry.bytes;
       if (entry.bitmap) entry.bitmap.close();
@@ -116,13 +139,13 @@ var Module = (function () {
 
   function toCss(x, y, w, h) {
     const f = fitted;
-    return { x: f.offsetX + x * f.scaleX, y: f.offsetY + y * f.scaleY, w: w * f.scaleX, h: h * f.scaleY };
+    return { x: f.offsetX + x * f.scale, y: f.offsetY + y * f.scale, w: w * f.scale, h: h * f.scale };
   }
   function stageArea() { return toCss(0, 0, stageW, stageH); }
   // Stage units to the canvas's pixels.
   function stageTransform() {
     const f = fitted;
-    ctx.setTransform(dpr * f.scaleX, 0, 0, dpr * f.scaleY, dpr * f.offsetX, dpr * f.offsetY);
+    ctx.setTransform(dpr * f.scale, 0, 0, dpr * f.scale, dpr * f.offsetX, dpr * f.offsetY);
   }
 
   function cardText(text, box, size, colour) {
@@ -315,33 +338,66 @@ var Module = (function () {
     cssWidth() { return cssW; },
     cssHeight() { return cssH; },
     measureText(text, size, bold) { return widthOf(text, size, bold); },
-    // The backdrop fills the page (the desktop's plain dark one); a stage that keeps its shape
-    // is drawn clipped to its area, so that nothing laid out past its edges shows on the backdrop.
-    beginFrame(w, h, scaleX, scaleY, offsetX, offsetY, keptShape) {
+    // The stage is drawn clipped to its area, so that nothing laid out past its edges shows in the
+    // bands beside it; the bands carry its backdrop on (beginBand to endBand).
+    beginFrame(w, h, scale, offsetX, offsetY) {
       stageW = w; stageH = h;
-      fitted = { scaleX, scaleY, offsetX, offsetY, keptShape };
+      fitted = { scale, offsetX, offsetY };
       ++frameNo;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#080e20';
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
-      if (keptShape) {
-        const area = stageArea();
-        ctx.beginPath();
-        ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
-        ctx.clip();
-      }
+      const area = stageArea();
+      ctx.beginPath();
+      ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
+      ctx.clip();
       stageTransform();
       if (recording) {
         drawn.length = 0;
-        probe.stage = Object.assign({ keptShape, stageWidth: w, stageHeight: h }, stageArea());
+        probe.stage = Object.assign({ scale, stageWidth: w, stageHeight: h, bands: [] }, stageArea());
       }
+    },
+    beginBand(x, y, w, h) {
+      ctx.restore();
+      ctx.save();
+      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      ctx.fillStyle = '#080e20';
+      ctx.fillRect(x, y, w, h);
+      if (recording) probe.stage.bands.push({ x, y, w, h, tiles: [] });
+    },
+    drawBandTile(art, number, x, y, w, h, flipX, flipY, alpha) {
+      const entry = picture(art + '-' + String(number).padStart(3, '0'));
+      entry.lastFrame = frameNo;
+      if (recording) probe.stage.bands[probe.stage.bands.length - 1].tiles.push({ art, ready: entry.ready });
+      if (!entry.ready) return;
+      ctx.save();
+      ctx.translate(flipX ? x + w : x, flipY ? y + h : y);
+      ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(entry.bitmap, 0, 0, w, h);
+      ctx.restore();
+    },
+    endBand(shade) {
+      ctx.globalAlpha = shade;
+      ctx.fillStyle = '#000000';
+      ctx.fillRect(0, 0, cssW, cssH);
+      ctx.restore();
+      ctx.save();
+      stageTransform();
     },
     drawPicture(art, number, x, y, w, h, alpha) {
       const name = art + '-' + String(number).padStart(3, '0');
       const entry = picture(name);
       entry.lastFrame = frameNo;
+      if (entry.ready) entry.untilDrawn = false;
+      // For the tests: how often each art was drawn before its picture had arrived.
+      if (recording && !entry.ready) probe.notReady[art] = (probe.notReady[art] || 0) + 1;
       if (recording) drawn.push(Object.assign({ art, picture: number, ready: entry.ready, alpha }, toCss(x, y, w, h)));
       if (!entry.ready) return;  // it arrives over the next frames
       if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
@@ -353,8 +409,8 @@ var Module = (function () {
       if (recording) {
         // What the player sees of it: its lines, the widest of them and its size, in CSS pixels.
         const widest = Math.max(...lines.map((l) => widthOf(l, size, bold)));
-        drawn.push(Object.assign({ text, alpha, fit: oneLine, lines: lines.length, lineWidth: widest * fitted.scaleX,
-                                   fontSize: size * fitted.scaleY }, toCss(x, y, w, h)));
+        drawn.push(Object.assign({ text, alpha, fit: oneLine, lines: lines.length, lineWidth: widest * fitted.scale,
+                                   fontSize: size * fitted.scale }, toCss(x, y, w, h)));
       }
       // A fitted text longer than its box even at its smallest size is cut at the box's edge.
       const cut = oneLine && widthOf(text, size, bold) > w;
@@ -413,11 +469,16 @@ var Module = (function () {
         firstFrameAt = performance.now();
         performance.mark('zarvella-first-frame');
         setTimeout(registerWorker, 0);
+        setTimeout(fetchAhead, 0);
       }
       if (pictureBytes > PICTURE_BUDGET) forget(false);
     },
     picturesArrived() { const was = arrived; arrived = false; return was; },
     forgetPictures() { forget(true); },
+    picturesAhead(art, first, last, keep) {
+      for (let n = first; n <= last; ++n) ahead.push({ name: art + '-' + String(n).padStart(3, '0'), keep });
+      fetchAhead();
+    },
     openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
     setKeepAwake(on) { wantAwake = on; keepAwake(); },
     quit() {
@@ -446,6 +507,12 @@ var Module = (function () {
   // ---- input: queued as it comes, delivered at the start of the next frame ----
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
+    // For the tests: a dry tap asks what this very touch would reach, and runs nothing.
+    if (recording && probe.dryTaps) {
+      probe.reaches.push({ x: event.clientX, y: event.clientY,
+                           paths: cString(Module._zw_tapReaches(game, event.clientX, event.clientY)).split('\n').filter(Boolean) });
+      return;
+    }
     sound.unlock();
     queue.push({ kind: 'tap', x: event.clientX, y: event.clientY, at: performance.now() });
   });
@@ -545,9 +612,21 @@ var Module = (function () {
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
   const saved = store.preload();
 
+  function cString(pointer) {
+    const heap = Module.HEAPU8;
+    let end = pointer;
+    while (heap[end]) ++end;
+    return new TextDecoder().decode(heap.subarray(pointer, end));
+  }
+
   if (recording) {
+    probe.reaches = [];
     window.zarvella = {
       probe,
+      // Every control that shows, its centre in CSS pixels, covered or not, reached or not.
+      sweep: () => JSON.parse(cString(Module._zw_sweep(game))),
+      // The game's level, total score and pending question.
+      state: () => (game ? JSON.parse(cString(Module._zw_state(game))) : null),
       firstFrame: () => firstFrameAt,
       pictureCount: () => pictures.size,
     };
