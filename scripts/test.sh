@@ -62,10 +62,13 @@ ctest_step() {
   shift 2
   step "$name" ctest "$@"
   sed -n '/tests passed, /,$p' "$logs/$name.log" | sed 's/^/   /'
-  local count
+  # CTest counts a skipped test among the passed ones; the closing line does not.
+  local count skipped note=""
   count=$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$logs/$name.log" |
     awk '{ print $6 - $1 }' || true)
-  passed+=("${count:-no} $what")
+  skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .*\((Skipped|Disabled|Not Run)\)' "$logs/$name.log" || true)
+  [ "${skipped:-0}" -gt 0 ] && note=" ($skipped skipped)"
+  passed+=("$((${count:-0} - ${skipped:-0})) $what$note")
 }
 
 phase "packages (Debian's, as root or through sudo)"
@@ -88,7 +91,7 @@ passed+=("the browser tests")
 
 phase "kill trial (the browser killed at random instants of play)"
 step kill-trial bash tests/web/run.sh kill
-tail -n 1 "$logs/kill-trial.log" | sed 's/^/   /'
+grep -E 'kills in' "$logs/kill-trial.log" | sed 's/^/   /'
 passed+=("the kill trial")
 
 # The suite once more under AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer:
