@@ -27,8 +27,8 @@ constexpr const char* kHelp =
     "  --debug      write the debug log to standard error\n"
     "Mouse or touch plays; Escape is the back key; F11 switches full screen.\n"
     "Keys: 1 to 4 answer, H takes the hint, Enter or Space presses the focused or the main\n"
-    "button, Tab and the arrows move the focus; a game controller's pad moves it, A presses,\n"
-    "B is the back key.\n"
+    "button, Tab and Shift+Tab move the focus in reading order, the arrows to the nearest\n"
+    "control their way; a game controller's pad moves it, A presses, B is the back key.\n"
     "One game at a time plays on one saved progress: a second start on the same folder exits\n"
     "with code 3. Other codes: 1 the game cannot start, 2 a wrong option.\n";
 

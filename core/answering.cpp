@@ -108,7 +108,10 @@ void GameRoot::delay_Gamelevel(uint64_t visit) {
 
 void GameRoot::ShowButon(uint64_t visit) {
   if (!visitShowing(visit)) return;
-  if (Element* next = element(ElementName::next_photo)) next->visible = true;
+  if (Element* next = element(ElementName::next_photo)) {
+    next->visible = true;
+    focusOnShown(*next);
+  }
 }
 
 void GameRoot::ShowSound() {

@@ -62,6 +62,7 @@ void GameRoot::pointerMoved(double x, double y) {
 
 void GameRoot::tapped(double x, double y) {
   focused_.reset();  // a finger or the mouse takes over from the keys
+  keysLead_ = false;
   pointer_.tap(stageRoots(), x, y, *this);
 }
 

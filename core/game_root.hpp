@@ -14,6 +14,7 @@
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
+#include "shell/notice_text.hpp"
 #include "shell/wiring.hpp"
 
 namespace zarvella {
@@ -131,6 +132,9 @@ class GameRoot final : public FrameClient,
   Element* focusedControl() const;
   // The primary button on show (got it, next, continue, play, new game, the dialog's play-on).
   Element* primaryControl() const;
+  // A control has just shown that the player plays next (the result panel's next button): the
+  // ring goes onto it while the player plays by keys.
+  void focusOnShown(Element& control);
 
   // ---- The notice over the title screen (shell/notice.cpp)
   void closeNotice(const PointerEvent& event);
@@ -306,9 +310,13 @@ class GameRoot final : public FrameClient,
   static Element* findIn(Element& top, ElementName name);
   void log(std::string_view text) { platform_.log.line(text); }
   void tapCentreOf(const Element& control);
+  Element* firstFocus(const std::vector<Element*>& controls) const;
+  void moveFocus(Key key);
+  void focusAfterPeel(const Element& peeled);
   void drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const;
   // Keeps a line of the progress store for the player, when it says the saves could not be used.
   void noteStoreLine(const std::string& line);
+  void noteSavedBoards();
   void showStoreNotice();
 
   Platform& platform_;
@@ -334,8 +342,9 @@ class GameRoot final : public FrameClient,
   std::array<Element*, kElementNameCount> named_{};
   std::array<Element*, kStickerCount> stickers_{};
   std::weak_ptr<Element> focused_;
+  bool keysLead_ = false;           // the last key or touch was a key of play
   std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
-  std::string storeNotice_;         // for the player, shown over the next title screen
+  NoticeFacts notice_;              // for the player, shown over the next title screen
 };
 
 }  // namespace zarvella

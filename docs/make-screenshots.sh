@@ -10,7 +10,7 @@ source tests/e2e/desktop.sh
 mkdir -p "$OUT"
 work=$(mktemp -d)
 start_display
-trap 'kill ${GAME_PID:-0} 2>/dev/null; stop_display; rm -rf "$work"' EXIT
+trap 'kill ${GAME_PID:-0} 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
 
 into_game() {  # from the start of the game to its game screen
   sleep 1.5; stage_click 300 755; sleep 7.5; stage_click 300 720; sleep 1
@@ -27,10 +27,35 @@ answer_anywhere() {  # a resumed level draws its own layout: 1 to 4 try the four
 }
 peel() { for n in "$@"; do stage_click $((12 + 72 * ((n - 1) % 8) + 36)) $((262 + 72 * ((n - 1) / 8) + 36)); done; }
 
+# The window's own icon as the window manager reads it (_NET_WM_ICON), drawn 4 times up beside
+# the window.
+window_icon() {  # out.png
+  local numbers=$work/icon.txt
+  xprop -id "$WINDOW" -notype 32c _NET_WM_ICON | tr -c '0-9\n' ' ' >"$numbers"
+  python3 - "$numbers" "$work/icon.rgba" <<'PY'
+import sys
+values = [int(v) for v in open(sys.argv[1]).read().split()]
+width, height, argb = values[0], values[1], values[2:2 + values[0] * values[1]]
+with open(sys.argv[2], 'wb') as out:
+    for v in argb:
+        out.write(bytes([(v >> 16) & 255, (v >> 8) & 255, v & 255, (v >> 24) & 255]))
+print(f'{width}x{height}', file=open(sys.argv[2] + '.size', 'w'))
+PY
+  local size
+  size=$(cat "$work/icon.rgba.size")
+  convert -size "$size" -depth 8 "rgba:$work/icon.rgba" -filter point -resize 400% \
+    -background '#20242c' -gravity center -extent 300x300 "$work/icon.png"
+  convert "$work/window.png" \( "$work/icon.png" -gravity north -background '#20242c' \
+    -splice 0x40 -fill white -font DejaVu-Sans -pointsize 16 -annotate +0+10 "_NET_WM_ICON ($size), x4" \) \
+    -background '#20242c' -gravity center +append "$1"
+}
+
 # A first start: the title, the preloader with its advert, the tutorial, a level in play.
 start_game "$work/first" /dev/null
 sleep 1.5
 shot "$OUT/title.png"
+shot "$work/window.png"
+window_icon "$OUT/window-icon.png"
 stage_click 300 755
 sleep 1
 shot "$OUT/preloader.png"
@@ -48,7 +73,7 @@ sleep 0.15
 shot "$OUT/wrong-mark.png"
 sleep 1
 shot "$OUT/wrong-mark-gone.png"
-key shift+Tab shift+Tab           # from the last control back to the lower right answer
+key Tab Down Right                     # the first answer, then down and right: the lower right
 sleep 0.3
 shot "$OUT/focus-ring.png"
 stage_click 454 810                    # the intro's right answer, at its laid-out place
@@ -113,9 +138,11 @@ sleep 0.5
 shot "$OUT/start-over-over-the-end.png"
 finish
 
-# A damaged save file: the notice over the title screen says where the old one was kept.
+# A damaged save file and damaged leaderboards: the notice below the play button names each file
+# kept aside.
 mkdir -p "$work/damaged"
 head -c 5000 /dev/urandom >"$work/damaged/zarvella.slots"
+head -c 8192 /dev/urandom >"$work/damaged/leaderboards.slots"
 start_game "$work/damaged" /dev/null
 sleep 1.5
 shot "$OUT/damaged-save-notice.png"

@@ -1,5 +1,7 @@
 #include "platform/sample_ads.hpp"
 
+#include <algorithm>
+
 namespace zarvella {
 
 namespace {
@@ -55,6 +57,22 @@ BannerPixels sampleBannerPixels(BannerSize size) {
       return {320, 50};
   }
   return {320, 50};
+}
+
+BannerPlace sampleBannerPlace(BannerSize size, HorizontalAlign h, VerticalAlign v, double stageW,
+                              double stageH) {
+  constexpr double kLaidOutForPixels = 390;
+  BannerPixels pixels = sampleBannerPixels(size);
+  double unitsPerPixel = stageW / kLaidOutForPixels;
+  double w = size == BannerSize::Phone ? stageW : pixels.width * unitsPerPixel;
+  double height = pixels.height * unitsPerPixel;
+  if (w > stageW) {
+    height *= stageW / w;
+    w = stageW;
+  }
+  height = std::min(height, stageH);
+  return {h == HorizontalAlign::Left ? 0 : (stageW - w) / 2,
+          v == VerticalAlign::Top ? 0 : stageH - height, w, height};
 }
 
 std::string_view sampleBannerSizeText(BannerSize size) {

@@ -61,4 +61,15 @@ struct BannerPixels {
 };
 BannerPixels sampleBannerPixels(BannerSize size);
 
+// Where a sample banner's face stands on the stage, in stage units. The network's pixels are
+// taken at the measure of the phone the stage is laid out for (its 600 units across a 390-pixel
+// screen), so that a face covers the room the layouts keep for it on every display: the quit
+// dialog's advert area, the top strip. The phone banner spans the stage, as the network's smart
+// banner spans a phone; a wider one is shrunk to the stage's width in its own proportions.
+struct BannerPlace {
+  double x, y, w, h;
+};
+BannerPlace sampleBannerPlace(BannerSize size, HorizontalAlign h, VerticalAlign v, double stageW,
+                              double stageH);
+
 }  // namespace zarvella

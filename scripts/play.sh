@@ -7,7 +7,7 @@ install_packages "${BUILD_PACKAGES[@]}"
 cmake --preset default
 cmake --build --preset default
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found; run the game under a virtual one: xvfb-run -a build/bin/zarvella (package xvfb)"
+  echo "No display found; run the game under a virtual one: xvfb-run -a bash scripts/play.sh (package xvfb)"
   exit 1
 fi
 exec build/bin/zarvella "$@"

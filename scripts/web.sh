@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/site/ and serves it on http://127.0.0.1:8080/
-# (--port N for another port). The native build comes first: its tools draw the pictures and
-# the sounds that the site carries.
+# (--port N for another port). The native build's art and sound tools come first, and only they:
+# they draw the pictures, icons and sounds that the site carries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=8080
@@ -17,7 +17,8 @@ source scripts/packages.sh
 install_packages "${BUILD_PACKAGES[@]}"
 install_web_tools
 cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --build --preset default --target zarvella-art-ui zarvella_ui_art_pictures \
+  zarvella_car_pictures zarvella_sounds
 cmake --preset web >/dev/null
 cmake --build --preset web
 exec /usr/bin/python3 platform/web/serve.py build-web/site --port "$port"

@@ -123,8 +123,15 @@ class SoundPlayer {
   ~SoundPlayer() = default;
 };
 
+// Where the player's saved game lives, so that the game tells of it in the player's terms.
+enum class SavedGameHome {
+  DataFolder,  // files in the game's data folder
+  Browser,     // the browser's storage of the page
+};
+
 class SystemServices {
  public:
+  virtual SavedGameHome savedGameHome() = 0;
   virtual void quit() = 0;
   virtual void setKeepAwake(bool keepAwake) = 0;
   virtual double dotsPerInch() = 0;
@@ -169,6 +176,10 @@ class GamesClient {
   virtual void signIn() = 0;
   virtual void submitScore(std::string_view leaderboard, double value) = 0;
   virtual void showLeaderboards() = 0;
+  // The words the display titles a leaderboard with, in place of its identifier.
+  virtual void nameLeaderboard(std::string_view leaderboard, std::string_view title) = 0;
+  // What reading the player's saved leaderboards found wrong, as one debug line, or empty.
+  virtual std::string savedBoardsNotice() = 0;
 
  protected:
   ~GamesClient() = default;
@@ -217,8 +228,12 @@ enum class Key {
   Answer4,
   Hint,           // H
   Press,          // Enter, Space, a game controller's A: the focused control, else the primary one
-  FocusNext,      // Tab, the right and down arrows and the controller's pad
-  FocusPrevious,  // Shift+Tab, the left and up arrows and the controller's pad
+  FocusNext,      // Tab: the next control in reading order
+  FocusPrevious,  // Shift+Tab
+  FocusUp,        // the arrows and the controller's pad: the nearest control that way
+  FocusDown,
+  FocusLeft,
+  FocusRight,
 };
 
 // The ad client's five events.

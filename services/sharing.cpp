@@ -12,8 +12,11 @@ constexpr std::string_view kNewWindow = "_blank";
 }  // namespace
 
 void GameRoot::startGamesService() {
+  noteSavedBoards();  // told on the title, with the saved game's troubles
   if (!platform_.system.gamesSupported()) return;
   platform_.games.create();
+  platform_.games.nameLeaderboard(settings_.STREAK_LEADERBOARD_ID, "Longest streak");
+  platform_.games.nameLeaderboard(settings_.SCORE_LEADERBOARD_ID, "Total score");
   platform_.games.signIn();
   gamesClient_ = true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/game_root.hpp"
 #include "core/layout.hpp"
+#include "shell/focus_direction.hpp"
 
 namespace zarvella {
 
@@ -14,6 +15,19 @@ namespace {
 constexpr double kRowTolerance = 12;  // controls whose tops differ by less stand in one row
 constexpr double kRingGap = 4;        // between the control and its ring, in stage units
 constexpr double kRingWidth = 6;
+
+FocusDirection directionOf(Key key) {
+  switch (key) {
+    case Key::FocusUp:
+      return FocusDirection::Up;
+    case Key::FocusDown:
+      return FocusDirection::Down;
+    case Key::FocusLeft:
+      return FocusDirection::Left;
+    default:
+      return FocusDirection::Right;
+  }
+}
 
 bool shownOnStage(const Element& element) {
   if (!element.attached()) return false;
@@ -76,12 +90,76 @@ Element* GameRoot::primaryControl() const {
   return nullptr;
 }
 
+// Where the ring lands when it is not shown yet: the primary button on show, else the safe
+// answer of the start-over question, else the first answer in reading order; never start-over.
+Element* GameRoot::firstFocus(const std::vector<Element*>& controls) const {
+  auto offered = [&](Element* control) {
+    return control && std::find(controls.begin(), controls.end(), control) != controls.end();
+  };
+  if (Element* primary = primaryControl(); offered(primary)) return primary;
+  if (Element* keep = element(ElementName::try_no); offered(keep)) return keep;
+  for (Element* control : controls) {
+    if (control->parent() && control->parent() == element(ElementName::variante)) return control;
+  }
+  for (Element* control : controls) {
+    if (control != element(ElementName::FIRST_FRAME)) return control;
+  }
+  return controls.front();
+}
+
+void GameRoot::moveFocus(Key key) {
+  std::vector<Element*> controls = tappableControls();
+  if (controls.empty()) return;
+  auto at = std::find(controls.begin(), controls.end(), focusedControl());
+  if (at == controls.end()) {
+    focused_ = firstFocus(controls)->shared_from_this();
+    return;
+  }
+  size_t here = size_t(at - controls.begin());
+  std::optional<size_t> next;
+  if (key == Key::FocusNext) next = (here + 1) % controls.size();
+  if (key == Key::FocusPrevious) next = (here + controls.size() - 1) % controls.size();
+  if (key != Key::FocusNext && key != Key::FocusPrevious) {
+    std::vector<StageBox> boxes;
+    for (Element* control : controls) boxes.push_back(stageBox(*control));
+    next = nearestInDirection(boxes, here, directionOf(key));
+  }
+  if (next) focused_ = controls[*next]->shared_from_this();
+}
+
+// A peeled sticker takes no more taps: the ring goes on to the next sticker of the grid that
+// still can be peeled, so Enter peels sticker after sticker.
+void GameRoot::focusAfterPeel(const Element& peeled) {
+  std::span<Element* const> all = stickers();
+  auto at = std::find(all.begin(), all.end(), &peeled);
+  if (at == all.end()) return;
+  std::vector<Element*> controls = tappableControls();
+  size_t from = size_t(at - all.begin());
+  for (size_t step = 1; step < all.size(); ++step) {
+    Element* sticker = all[(from + step) % all.size()];
+    if (sticker && std::find(controls.begin(), controls.end(), sticker) != controls.end()) {
+      focused_ = sticker->shared_from_this();
+      return;
+    }
+  }
+  if (!controls.empty()) focused_ = firstFocus(controls)->shared_from_this();
+}
+
+void GameRoot::focusOnShown(Element& control) {
+  if (!keysLead_) return;
+  std::vector<Element*> controls = tappableControls();  // not while the quit dialog covers it
+  if (std::find(controls.begin(), controls.end(), &control) != controls.end()) {
+    focused_ = control.shared_from_this();
+  }
+}
+
 void GameRoot::tapCentreOf(const Element& control) {
   auto [x, y] = stageCentre(control);
   pointer_.tap(stageRoots(), x, y, *this);
 }
 
 void GameRoot::playKey(Key key) {
+  if (key != Key::Back && key != Key::Other) keysLead_ = true;
   switch (key) {
     case Key::Back:
     case Key::Other:
@@ -106,27 +184,22 @@ void GameRoot::playKey(Key key) {
       if (Element* hint = element(ElementName::hint_info)) tapCentreOf(*hint);
       return;
     case Key::Press: {
-      Element* chosen = focusedControl();
-      if (!chosen) chosen = primaryControl();
-      if (chosen) tapCentreOf(*chosen);
+      if (Element* focused = focusedControl()) {
+        std::shared_ptr<Element> pressed = focused->shared_from_this();
+        tapCentreOf(*pressed);
+        if (pressed->handlers(PointerEventType::Click).ids().empty()) focusAfterPeel(*pressed);
+        return;
+      }
+      if (Element* primary = primaryControl()) tapCentreOf(*primary);
       return;
     }
     case Key::FocusNext:
-    case Key::FocusPrevious: {
-      std::vector<Element*> controls = tappableControls();
-      if (controls.empty()) return;
-      auto at = std::find(controls.begin(), controls.end(), focusedControl());
-      size_t index = 0;
-      if (at == controls.end()) {
-        index = key == Key::FocusNext ? 0 : controls.size() - 1;
-      } else {
-        size_t here = size_t(at - controls.begin());
-        index = key == Key::FocusNext ? (here + 1) % controls.size()
-                                      : (here + controls.size() - 1) % controls.size();
-      }
-      focused_ = controls[index]->shared_from_this();
-      return;
-    }
+    case Key::FocusPrevious:
+    case Key::FocusUp:
+    case Key::FocusDown:
+    case Key::FocusLeft:
+    case Key::FocusRight:
+      return moveFocus(key);
   }
 }
 

@@ -90,6 +90,7 @@ class HeadlessPlatform final : SoundPlayer,
   double dotsPerInch() override { return options_.dotsPerInch; }
   double horizontalResolution() override { return options_.horizontalResolution; }
   bool gamesSupported() override { return options_.gamesSupported; }
+  SavedGameHome savedGameHome() override { return SavedGameHome::DataFolder; }
   // AddressOpener
   void open(std::string_view address, std::string_view window) override;
   // AdClient
@@ -105,6 +106,9 @@ class HeadlessPlatform final : SoundPlayer,
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
   void showLeaderboards() override;
+  // The display is a trace line, with no titles to show.
+  void nameLeaderboard(std::string_view, std::string_view) override {}
+  std::string savedBoardsNotice() override { return shared_.leaderboards.notice(); }
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool on) override;

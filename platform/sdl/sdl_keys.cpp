@@ -29,12 +29,14 @@ Key keyOfKeyboard(const SDL_Keysym& key) {
       return Key::Press;
     case SDLK_TAB:
       return (key.mod & KMOD_SHIFT) ? Key::FocusPrevious : Key::FocusNext;
-    case SDLK_RIGHT:
-    case SDLK_DOWN:
-      return Key::FocusNext;
-    case SDLK_LEFT:
     case SDLK_UP:
-      return Key::FocusPrevious;
+      return Key::FocusUp;
+    case SDLK_DOWN:
+      return Key::FocusDown;
+    case SDLK_LEFT:
+      return Key::FocusLeft;
+    case SDLK_RIGHT:
+      return Key::FocusRight;
     default:
       return Key::Other;
   }
@@ -46,12 +48,14 @@ Key keyOfButton(Uint8 button) {
       return Key::Press;
     case SDL_CONTROLLER_BUTTON_B:
       return Key::Back;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return Key::FocusNext;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return Key::FocusPrevious;
+      return Key::FocusUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::FocusDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::FocusLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::FocusRight;
     default:
       return Key::Other;
   }

@@ -58,6 +58,14 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     failure_ = std::string("no window: ") + SDL_GetError();
     return;
   }
+  // The game's own icon, drawn by the art tool, in the window manager's lists and title bar.
+  std::filesystem::path iconFile = options_.assetsFolder / "app_icon_64-001.png";
+  if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    line("no window icon: " + iconFile.string() + " cannot be read");
+  }
   if (accelerated) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

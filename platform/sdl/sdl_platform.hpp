@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/leaderboard_titles.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
@@ -39,6 +40,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
  private:
   // SystemServices
+  SavedGameHome savedGameHome() override { return SavedGameHome::DataFolder; }
   void quit() override { running_ = false; }
   void setKeepAwake(bool keepAwake) override;
   double dotsPerInch() override;
@@ -51,6 +53,10 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
   void showLeaderboards() override;
+  void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
+    titles_.name(leaderboard, title);
+  }
+  std::string savedBoardsNotice() override { return shared_.leaderboards.notice(); }
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
@@ -128,6 +134,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // The simulated services' faces.
   SampleAds ads_;
   bool leaderboardsShown_ = false;
+  LeaderboardTitles titles_;
 };
 
 }  // namespace zarvella

@@ -64,17 +64,18 @@ void SdlPlatform::drawOverlays() {
   int width = stage.w;
   int height = stage.h;
   const SDL_Color white{255, 255, 255, 255};
-  double scale = dotsPerInch() / 160;
-  if (const std::optional<BannerSize>& banner = ads_.banner()) {
-    BannerPixels size = sampleBannerPixels(*banner);
-    int w = std::min(width, int(size.width * scale));
-    int h = std::min(height, int(size.height * scale));
-    SDL_Rect box{stage.x + (ads_.bannerH() == HorizontalAlign::Left ? 0 : (width - w) / 2),
-                 stage.y + (ads_.bannerV() == VerticalAlign::Top ? 0 : height - h), w, h};
-    fill(renderer_, box, {246, 246, 240, 250});
+  if (const std::optional<BannerSize>& banner = ads_.banner(); banner && game_) {
+    StageSize units = game_->stage().stageSize();
+    BannerPlace place =
+        sampleBannerPlace(*banner, ads_.bannerH(), ads_.bannerV(), units.width, units.height);
+    double perUnitX = width / units.width;
+    double perUnitY = height / units.height;
+    SDL_Rect box{stage.x + int(place.x * perUnitX + 0.5), stage.y + int(place.y * perUnitY + 0.5),
+                 int(place.w * perUnitX + 0.5), int(place.h * perUnitY + 0.5)};
+    fill(renderer_, box, {246, 246, 240, 255});  // opaque: the room kept for it never shows through
     frame(renderer_, box, {230, 130, 20, 255});
     drawLabel("SAMPLE ADVERT · " + std::string(sampleBannerSizeText(*banner)) + "\n" + ads_.unit(),
-              box, std::max(9, std::min(h / 4, w / 22)), true, {90, 60, 20, 255});
+              box, std::max(9, std::min(box.h / 4, box.w / 22)), true, {90, 60, 20, 255});
   }
   if (ads_.interstitialShown()) {
     fill(renderer_, stage, {20, 24, 40, 245});
@@ -94,7 +95,8 @@ void SdlPlatform::drawOverlays() {
     frame(renderer_, card, {255, 200, 70, 255});
     std::string text = "LEADERBOARDS\n\n";
     for (const auto& [name, best] : shared_.leaderboards.boards()) {
-      text += name + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) + ")\n\n";
+      text += titles_.of(name) + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) +
+              ")\n\n";
     }
     if (shared_.leaderboards.boards().empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";

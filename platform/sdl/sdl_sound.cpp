@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_sound.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/sound_lengths.hpp"
@@ -16,6 +19,29 @@ constexpr int kChannels = 48;
 std::mutex doneLock;
 std::vector<int> doneChannels;
 
+// Where there is no sound device, the system's sound library writes lines of its own to standard
+// error while the mixer looks for one; they go nowhere, and the debug log says it in one line.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 void SdlSound::channelDone(int channel) {
@@ -26,21 +52,23 @@ void SdlSound::channelDone(int channel) {
 SdlSound::SdlSound(std::filesystem::path assets, Timers& timers, DebugLog& log)
     : assets_(std::move(assets)), timers_(timers), log_(log) {
   lengthsMs_ = readSoundLengths(assets_ / "lengths.txt");
-  auto tryOpen = [this] {
+  auto tryOpen = [] {
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
   open_ = tryOpen();
-  if (!open_ && !std::getenv("SDL_AUDIODRIVER")) {
-    // No sound device here: SDL's dummy driver keeps the mixer, and the game, going.
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    open_ = tryOpen();
-  }
   if (!open_) {
-    log_.line(std::string("no audio device (") + Mix_GetError() + "); playing silently");
-    return;
+    std::string why = Mix_GetError();
+    if (!std::getenv("SDL_AUDIODRIVER")) {
+      // SDL's dummy driver keeps the mixer, and the game's timing of its sounds, going.
+      SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+      open_ = tryOpen();
+    }
+    log_.line("no sound device (" + why + "); playing silently");
+    if (!open_) return;
   }
   Uint16 format = 0;
   int channels = 2;

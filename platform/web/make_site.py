@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Puts the browser site together: the compiled code, the page and its service worker, the
-manifest and its icons (drawn by the screen-art tool), the font subset to the game's characters
+manifest and its home-screen icons (drawn by the screen-art tool), the font subset to the game's characters
 as WOFF2, and the pictures as lossy WebP. Only what changed since the last run is redone."""
 
 import argparse
@@ -16,7 +16,6 @@ from pathlib import Path
 FONT_DIR = Path('/usr/share/fonts/truetype/dejavu')
 # Quality for pictures drawn 1.5 to 2 times up on a phone's screen: sharp, a few KB each.
 WEBP_ARGS = ['-quiet', '-q', '82', '-m', '4', '-alpha_q', '90']
-ICON_SIZES = [(180, False), (192, False), (512, False), (512, True)]
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
 
@@ -86,28 +85,43 @@ def fonts(content, out, work):
         (work / (name + '.chars')).write_text(text, encoding='utf-8')
 
 
-def icon_layout(size, maskable):
-    # The title screen's backdrop and logo; a maskable icon keeps the logo in its safe circle.
-    scale = size / 512
-    x, y, w, h = (76, 196, 360, 180) if maskable else (16, 136, 480, 240)
+# Each home-screen icon: its file, size, the art drawn for it and whether it stands on the ground.
+HOME_ICONS = [('icon-192.png', 192, 'home_icon_192', False), ('icon-512.png', 512, 'app_icon_512', False),
+              ('icon-180.png', 180, 'home_icon_apple', True),
+              ('icon-maskable-512.png', 512, 'home_icon_maskable', True)]
+
+
+def icon_layout(size, art):
     return (f'icon group size={size},{size}\n'
-            f'  background picture size={size},{size} art=title_background\n'
-            f'  logo picture at={x * scale:g},{y * scale:g} size={w * scale:g},{h * scale:g} art=title_logo\n')
+            f'  ground picture size={size},{size} art=home_icon_ground\n'
+            f'  emblem picture size={size},{size} art={art}\n')
 
 
-def icons(native, out, work):
+def icons(native, recipes, out, work):
+    """The home-screen icons: the game's car emblem drawn for each size (home_icons.layout), the
+    full-bleed ones put on their ground."""
     out.mkdir(parents=True, exist_ok=True)
     tool = native / 'bin' / 'zarvella-art-ui'
-    for size, maskable in ICON_SIZES:
-        name = f'icon-maskable-{size}.png' if maskable else f'icon-{size}.png'
+    layouts = Path(__file__).resolve().parent / 'icons'
+    drawn = work / 'home-icons'
+    sources = [tool, recipes / 'palette.json', *layouts.glob('*.layout')]
+    if not (drawn.exists() and newer(drawn / 'home_icon_maskable-001.png', sources)):
+        subprocess.run([str(tool), 'render', str(layouts), str(recipes), str(drawn)],
+                       check=True, stdout=subprocess.DEVNULL)
+    for name, size, art, on_ground in HOME_ICONS:
         target = out / name
+        if not on_ground:  # the tile as drawn, its corners transparent
+            source = drawn / (art + '-001.png')
+            if not target.exists() or target.read_bytes() != source.read_bytes():
+                shutil.copy2(source, target)
+            continue
         layout = work / (name + '.layout')
-        text = icon_layout(size, maskable)
+        text = icon_layout(size, art)
         if target.exists() and layout.exists() and layout.read_text() == text and \
-                newer(target, [tool, native / 'assets' / 'title_logo-001.png']):
+                newer(target, [drawn / (art + '-001.png')]):
             continue
         layout.write_text(text)
-        subprocess.run([str(tool), 'compose', str(layout), str(native / 'assets'), str(target)],
+        subprocess.run([str(tool), 'compose', str(layout), str(drawn), str(target)],
                        check=True, stdout=subprocess.DEVNULL)
 
 
@@ -128,7 +142,7 @@ def main():
         shutil.copy2(args.pages / name, out / name)
     pictures(native_assets, out / 'assets')
     fonts(args.content, out / 'fonts', work)
-    icons(args.native, out / 'icons', work)
+    icons(args.native, args.content / 'ui_art', out / 'icons', work)
 
     # The service worker caches every file under a version made of their contents.
     files = sorted(str(p.relative_to(out)) for p in out.rglob('*')

@@ -6,9 +6,9 @@ namespace zarvella {
 
 // The keys the page reports, by these numbers. The page's keydown handler (site/page.js, its
 // table of keys) turns the browser's keys into them, as the desktop maps its own: 1 to 4 the
-// answers, H the hint, Enter and Space press, Tab and the arrows move the focus (Shift+Tab and
-// left and up back). Escape and the phone's back gesture or button (through the page's history)
-// are the back key; every other key is just a key.
+// answers, H the hint, Enter and Space press, Tab and Shift+Tab move the focus in reading order,
+// the arrows to the nearest control their way. Escape and the phone's back gesture or button
+// (through the page's history) are the back key; every other key is just a key.
 enum class PageKey {
   Other = 0,
   Back = 1,
@@ -20,6 +20,10 @@ enum class PageKey {
   Press = 7,
   FocusNext = 8,
   FocusPrevious = 9,
+  FocusUp = 10,
+  FocusDown = 11,
+  FocusLeft = 12,
+  FocusRight = 13,
 };
 
 inline Key keyFromPage(int code) {
@@ -42,6 +46,14 @@ inline Key keyFromPage(int code) {
       return Key::FocusNext;
     case PageKey::FocusPrevious:
       return Key::FocusPrevious;
+    case PageKey::FocusUp:
+      return Key::FocusUp;
+    case PageKey::FocusDown:
+      return Key::FocusDown;
+    case PageKey::FocusLeft:
+      return Key::FocusLeft;
+    case PageKey::FocusRight:
+      return Key::FocusRight;
     case PageKey::Other:
       break;
   }

@@ -21,12 +21,6 @@ struct Box {
   }
 };
 
-// In density-independent pixels, the page's CSS pixels.
-Box bannerBox(BannerSize size) {
-  BannerPixels pixels = sampleBannerPixels(size);
-  return {0, 0, pixels.width, pixels.height};
-}
-
 // The part of the page the stage covers, in CSS pixels.
 Box stageArea(const StageFit& fit, StageSize stage) {
   return {int(fit.offsetX + 0.5), int(fit.offsetY + 0.5), int(stage.width * fit.scale + 0.5),
@@ -114,16 +108,11 @@ void WebPlatform::drawBands(const StageFit& fit, StageSize size) {
 void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   Box stage = stageArea(fit, size);
   if (const std::optional<BannerSize>& banner = ads_.banner()) {
-    Box box = bannerBox(*banner);
-    // A banner wider than the stage (a desktop browser's 728x90 beside a kept-shape stage) is
-    // shown smaller in its own proportions, so that it stays in the stage's banner strip.
-    if (box.w > stage.w) {
-      box.h = box.h * stage.w / box.w;
-      box.w = stage.w;
-    }
-    box.h = std::min(box.h, stage.h);
-    box.x = stage.x + (ads_.bannerH() == HorizontalAlign::Left ? 0 : (stage.w - box.w) / 2);
-    box.y = stage.y + (ads_.bannerV() == VerticalAlign::Top ? 0 : stage.h - box.h);
+    BannerPlace place =
+        sampleBannerPlace(*banner, ads_.bannerH(), ads_.bannerV(), size.width, size.height);
+    Box box{int(fit.offsetX + place.x * fit.scale + 0.5),
+            int(fit.offsetY + place.y * fit.scale + 0.5), int(place.w * fit.scale + 0.5),
+            int(place.h * fit.scale + 0.5)};
     std::string label =
         "SAMPLE ADVERT · " + std::string(sampleBannerSizeText(*banner)) + "\n" + ads_.unit();
     zw_drawBanner(box.w, box.h, box.x, box.y, label.data(), label.size());
@@ -136,7 +125,8 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   }
   if (leaderboardsShown_) {
     std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : bests_) text += name + "\n" + formatNumber(best) + "\n\n";
+    for (const auto& [name, best] : bests_)
+      text += titles_.of(name) + "\n" + formatNumber(best) + "\n\n";
     if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
     text += "Tap anywhere to go back";
     zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0, stage.x, stage.y, stage.w, stage.h);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/frame_loop.hpp"
+#include "platform/leaderboard_titles.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/shared_facilities.hpp"
 #include "platform/stage_bands.hpp"
@@ -45,6 +46,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
  private:
   // SystemServices
+  SavedGameHome savedGameHome() override { return SavedGameHome::Browser; }
   void quit() override;
   void setKeepAwake(bool keepAwake) override;
   double dotsPerInch() override;
@@ -57,6 +59,11 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
   void showLeaderboards() override { leaderboardsShown_ = true; }
+  void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
+    titles_.name(leaderboard, title);
+  }
+  // The browser's boards last for the visit: nothing is read back.
+  std::string savedBoardsNotice() override { return {}; }
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
@@ -76,6 +83,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   WebProgressStores stores_;
   // The simulated games service keeps each leaderboard's best score of this visit.
   std::map<std::string, double, std::less<>> bests_;
+  LeaderboardTitles titles_;
   std::vector<Backdrop> backdrops_;  // the frame's stage-wide pictures, carried on beside it
   FrameLoop loop_;
   WebSound sound_;

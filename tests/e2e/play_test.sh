@@ -50,6 +50,16 @@ shot "$SHOTS/7-quit-dialog.png"
 stage_click 172 530
 for _ in $(seq 50); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
 check "the quit dialog's yes ended the game" "! kill -0 $GAME_PID 2>/dev/null"
+check "the window took the game's icon" "! grep -q 'no window icon' '$log'"
+
+# Without --debug the game writes nothing to standard error, with a sound device or without.
+quiet=$(mktemp -d)
+env -u SDL_AUDIODRIVER "$GAME" --data "$quiet" 2>"$quiet/stderr" &
+GAME_PID=$!
+sleep 2
+kill $GAME_PID; wait $GAME_PID 2>/dev/null
+check "nothing reached standard error: $(head -c 200 "$quiet/stderr")" "[ ! -s '$quiet/stderr' ]"
+rm -rf "$quiet"
 
 store=$(printf 'store\n' | "$SIM" --data "$data")
 check "the store counted the level: level 1, the intro's 300 points (400 less a wrong answer)" "grep -q 'storedLevel=1 storedREALscore=300' <<<\"\$store\""
@@ -86,7 +96,7 @@ check "the peeled spot shows question $pending's picture, not the intro's" "more
 key Tab
 sleep 0.3
 shot "$SHOTS/10-focus.png"
-check "Tab shows the focus ring on the start-over button" "more $(changed "$SHOTS/9-peeled.png" "$SHOTS/10-focus.png" 230x60+0+100) 0.02"
+check "Tab shows the focus ring on the first answer" "more $(changed "$SHOTS/9-peeled.png" "$SHOTS/10-focus.png" 260x80+0+445) 0.02"
 key h
 sleep 3.3
 shot "$SHOTS/11-hint-by-key.png"

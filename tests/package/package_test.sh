@@ -42,6 +42,12 @@ check "the menu entry starts the packaged game by its installed path" \
   "grep -qx 'Exec=/usr/games/zarvella' '$root/usr/share/applications/$id.desktop'"
 check "the manual page reads without a warning" \
   "[ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$root/usr/share/man/man6/zarvella.6.gz' 2>&1 >/dev/null)\" ]"
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man6/zarvella.6.gz" 2>/dev/null)
+for heading in KEYS "GAME CONTROLLER" "Arrow keys" "Shift+Tab" D-pad; do
+  check "the manual page tells of the keys and the controller: $heading" "grep -q '$heading' <<<\"\$manual\""
+done
+check "the game's files hold the window's icon" \
+  "[ \"\$(identify -format %wx%h '$root/usr/share/zarvella/assets/app_icon_64-001.png' 2>/dev/null)\" = 64x64 ]"
 
 # The unpacked game, started from the scratch folder with a fresh home: it must find its files
 # beside itself, and keep the progress in the player's data folder under that home.

@@ -48,14 +48,25 @@ class Controller : public GameFixture {
 };
 
 TEST_F(Controller, ThePadMovesTheFocusAndAPressesTheFocusedControl) {
-  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  ASSERT_NE(game_->focusedControl(), nullptr);
-  EXPECT_EQ(game_->focusedControl()->path(), "GAME/FIRST_FRAME");
-  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  EXPECT_EQ(game_->focusedControl()->path(), "GAME/FIRST_FRAME");
+  auto focus = [&] {
+    Element* focused = game_->focusedControl();
+    return focused ? focused->path() : std::string("none");
+  };
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first press lands on the tutorial's got-it
+  EXPECT_EQ(focus(), "GAME/TUTORIAL/tut1/close_tutorial1");
   press(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_TRUE(game_->findOnScreen({"tryagain"})->visible);  // the start-over confirmation
+  EXPECT_FALSE(game_->findOnScreen({"TUTORIAL"})->visible);
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // then on the first answer
+  EXPECT_EQ(focus(), "GAME/variante/varianta_gresita1");
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(focus(), "GAME/variante/varianta_gresita2");
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focus(), "GAME/variante/varianta_corecta");
+  press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(focus(), "GAME/variante/varianta_gresita1");
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(game_->level.totalScore, -100);  // a wrong name, pressed
 }
 
 TEST_F(Controller, BIsTheBackKey) {
@@ -112,8 +123,7 @@ TEST(DesktopPlatform, ControllerButtonsReachTheGameThroughTheEventLoop) {
   SDL_PushEvent(&quit);
   NotingClient client;
   desktop.run(client);
-  EXPECT_EQ(client.keys,
-            (std::vector<Key>{Key::FocusNext, Key::Press, Key::FocusPrevious, Key::Back}));
+  EXPECT_EQ(client.keys, (std::vector<Key>{Key::FocusDown, Key::Press, Key::FocusUp, Key::Back}));
   EXPECT_EQ(client.backgrounds, 1);
 }
 
@@ -128,7 +138,8 @@ TEST(Keyboard, TheKeysOfPlay) {
       {SDLK_KP_4, 0, Key::Answer4},   {SDLK_h, 0, Key::Hint},
       {SDLK_RETURN, 0, Key::Press},   {SDLK_SPACE, 0, Key::Press},
       {SDLK_TAB, 0, Key::FocusNext},  {SDLK_TAB, KMOD_LSHIFT, Key::FocusPrevious},
-      {SDLK_DOWN, 0, Key::FocusNext}, {SDLK_UP, 0, Key::FocusPrevious},
+      {SDLK_DOWN, 0, Key::FocusDown}, {SDLK_UP, 0, Key::FocusUp},
+      {SDLK_LEFT, 0, Key::FocusLeft}, {SDLK_RIGHT, 0, Key::FocusRight},
       {SDLK_a, 0, Key::Other},
   };
   for (const Case& c : cases) {

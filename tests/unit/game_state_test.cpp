@@ -212,6 +212,30 @@ TEST_F(GameState, ADamagedStoreShowsTheNoticeOverTheTitle) {
   EXPECT_FALSE(game_->findOnScreen({"notice"})->visible);
 }
 
+// A damaged saved game and damaged leaderboards: one notice names each file kept aside, and it
+// stands clear of the logo and the play button.
+TEST_F(GameState, TheNoticeNamesEveryFileKeptAsideAndStandsClearOfTheLogo) {
+  std::filesystem::create_directories(data_.path());
+  std::ofstream(data_.path() / "zarvella.slots") << std::string(5000, '\x7f');
+  std::ofstream(data_.path() / "zarvella.ckpt") << std::string(5000, '\x7f');
+  std::ofstream(data_.path() / "leaderboards.slots") << std::string(8192, 'x');
+  startGame();
+  enterTitle();
+  Element* notice = game_->findOnScreen({"notice"});
+  ASSERT_TRUE(notice && notice->visible);
+  EXPECT_EQ(game_->findOnScreen({"notice", "notice_text"})->text(),
+            "Your saved game and your leaderboards could not be read, so both start afresh. The "
+            "damaged files were kept in the game's data folder as zarvella.slots.damaged-1, "
+            "zarvella.ckpt.damaged-1 and leaderboards.slots.damaged-1.");
+  StageBox box = stageBox(*notice);
+  for (const char* other : {"logo", "play_btn"}) {
+    StageBox clear = stageBox(*game_->findOnScreen({other}));
+    bool overlaps = box.left < clear.right && clear.left < box.right && box.top < clear.bottom &&
+                    clear.top < box.bottom;
+    EXPECT_FALSE(overlaps) << other;
+  }
+}
+
 TEST_F(GameState, AGoodStoreShowsNoNotice) {
   enterTitle();
   EXPECT_FALSE(game_->findOnScreen({"notice"})->visible);

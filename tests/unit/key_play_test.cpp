@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_fixture.hpp"
+#include "shell/focus_direction.hpp"
 
 namespace zarvella {
 namespace {
@@ -26,7 +29,23 @@ class KeyPlay : public GameFixture {
     std::vector<std::string> paths = order();
     return std::find(paths.begin(), paths.end(), path) != paths.end();
   }
+  std::string focus() const {
+    Element* focused = game_->focusedControl();
+    return focused ? focused->path() : "none";
+  }
+  // Tabs until the ring stands on the control; the level under way, its tutorial closed.
+  void focusOn(const std::string& path) {
+    for (size_t i = 0; i < 80 && focus() != path; ++i) game_->keyPressed(Key::FocusNext);
+    ASSERT_EQ(focus(), path);
+  }
+  void intoLevel() {
+    intoGame();
+    game_->findOnScreen({"TUTORIAL"})->visible = false;
+  }
 };
+
+constexpr Key kFocusKeys[] = {Key::FocusNext, Key::FocusPrevious, Key::FocusUp,
+                              Key::FocusDown, Key::FocusLeft,     Key::FocusRight};
 
 TEST_F(KeyPlay, TheFocusGoesInScreenOrderOverWhatATapWouldReach) {
   intoGame();
@@ -54,12 +73,13 @@ TEST_F(KeyPlay, TabAndTheArrowsMoveTheRingAndItIsDrawnAroundTheControl) {
   intoGame();
   EXPECT_EQ(game_->focusedControl(), nullptr);
   game_->keyPressed(Key::FocusNext);
-  EXPECT_EQ(game_->focusedControl()->path(), "GAME/FIRST_FRAME");
+  EXPECT_EQ(focus(), "GAME/TUTORIAL/tut1/close_tutorial1");
+  focusOn("GAME/FIRST_FRAME");
   game_->keyPressed(Key::FocusNext);
-  EXPECT_EQ(game_->focusedControl()->path(), "GAME/moregames");
+  EXPECT_EQ(focus(), "GAME/moregames");
   game_->keyPressed(Key::FocusPrevious);
   game_->keyPressed(Key::FocusPrevious);  // round to the last
-  EXPECT_EQ(game_->focusedControl()->path(), "GAME/adds/vorlane");
+  EXPECT_EQ(focus(), "GAME/adds/vorlane");
 
   std::vector<DrawnElement> bars;
   game_->forEachShown([&](const DrawnElement& shown) {
@@ -85,6 +105,163 @@ TEST_F(KeyPlay, TabAndTheArrowsMoveTheRingAndItIsDrawnAroundTheControl) {
   // A finger takes over: the ring goes.
   game_->tapped(5, 5);
   EXPECT_EQ(game_->focusedControl(), nullptr);
+}
+
+// The first Tab or arrow of a screen lands on what the player plays next there, whichever key it
+// is, and never on start-over.
+TEST_F(KeyPlay, TheFirstFocusKeyLandsOnThePrimaryControlOfEachScreen) {
+  struct Case {
+    const char* what;
+    std::function<void()> reach;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"title", [&] { game_->enterScreen(ScreenId::Titlescreen); }, "Titlescreen/play_btn"},
+      {"tutorial", [&] { intoGame(); }, "GAME/TUTORIAL/tut1/close_tutorial1"},
+      {"level", [&] { intoLevel(); }, "GAME/variante/varianta_gresita1"},
+      {"start-over question",
+       [&] {
+         intoLevel();
+         game_->findOnScreen({"tryagain"})->visible = true;
+       },
+       "GAME/tryagain/try_no"},
+      {"quit dialog",
+       [&] {
+         intoLevel();
+         game_->backNumber = 1;
+         game_->keyPressed(Key::Back);
+       },
+       "confirmQuit_mc/noBtn_mc"},
+      // Last, since a level answered is saved: the cases above start at level 0.
+      {"result panel",
+       [&] {
+         intoLevel();
+         auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
+         game_->tapped(x, y);
+         headless_->advanceMs(4200);
+       },
+       "GAME/greatJob/next_photo"},
+  };
+  for (const Case& c : cases) {
+    for (Key key : kFocusKeys) {
+      startGame();
+      c.reach();
+      ASSERT_EQ(game_->focusedControl(), nullptr) << c.what;
+      game_->keyPressed(key);
+      EXPECT_EQ(focus(), c.expected) << c.what << ", key " << int(key);
+    }
+  }
+}
+
+// The arrows move over the screen as it looks: the sticker grid by row and column, the answers
+// by their two columns, and nothing happens where nothing lies that way.
+TEST_F(KeyPlay, TheArrowsGoToTheNearestControlThatWay) {
+  struct Case {
+    const char* from;
+    Key key;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"GAME/stichere/sticker3", Key::FocusDown, "GAME/stichere/sticker11"},
+      {"GAME/stichere/sticker11", Key::FocusUp, "GAME/stichere/sticker3"},
+      {"GAME/stichere/sticker3", Key::FocusRight, "GAME/stichere/sticker4"},
+      {"GAME/stichere/sticker3", Key::FocusLeft, "GAME/stichere/sticker2"},
+      {"GAME/stichere/sticker9", Key::FocusLeft, "GAME/stichere/sticker9"},
+      {"GAME/stichere/sticker16", Key::FocusRight, "GAME/stichere/sticker16"},
+      {"GAME/stichere/sticker2", Key::FocusUp, "GAME/FIRST_FRAME"},
+      {"GAME/stichere/sticker7", Key::FocusUp, "GAME/moregames"},
+      {"GAME/FIRST_FRAME", Key::FocusDown, "GAME/stichere/sticker2"},
+      {"GAME/FIRST_FRAME", Key::FocusRight, "GAME/moregames"},
+      {"GAME/stichere/sticker33", Key::FocusDown, "GAME/extra/hint_info"},
+      {"GAME/extra/hint_info", Key::FocusDown, "GAME/variante/varianta_gresita1"},
+      {"GAME/variante/varianta_gresita1", Key::FocusRight, "GAME/variante/varianta_gresita2"},
+      {"GAME/variante/varianta_gresita1", Key::FocusDown, "GAME/variante/varianta_gresita3"},
+      {"GAME/variante/varianta_gresita3", Key::FocusRight, "GAME/variante/varianta_corecta"},
+      {"GAME/variante/varianta_corecta", Key::FocusDown, "GAME/adds/vorlane"},
+      {"GAME/adds/vorlane", Key::FocusDown, "GAME/adds/vorlane"},
+  };
+  intoLevel();
+  for (const Case& c : cases) {
+    focusOn(c.from);
+    game_->keyPressed(c.key);
+    EXPECT_EQ(focus(), c.to) << "from " << c.from << ", key " << int(c.key);
+  }
+}
+
+// Enter peels the sticker under the ring; the ring goes on to the next sticker of the grid that
+// can still be peeled, round from the last to the first, and to the first answer once none is
+// left.
+TEST_F(KeyPlay, AfterAPeelTheRingGoesToTheNextStickerOfTheGrid) {
+  intoLevel();
+  focusOn("GAME/stichere/sticker3");
+  game_->keyPressed(Key::Press);
+  EXPECT_EQ(game_->level.score_stickere, 390);
+  EXPECT_EQ(focus(), "GAME/stichere/sticker4");
+  game_->keyPressed(Key::Press);
+  EXPECT_EQ(focus(), "GAME/stichere/sticker5");
+  focusOn("GAME/stichere/sticker40");
+  game_->keyPressed(Key::Press);
+  EXPECT_EQ(focus(), "GAME/stichere/sticker1");
+  for (int peeled = 3; peeled < 40; ++peeled) game_->keyPressed(Key::Press);
+  EXPECT_EQ(game_->level.score_stickere, 0);
+  EXPECT_EQ(focus(), "GAME/variante/varianta_gresita1");
+}
+
+// The next button takes the ring when it shows while the player plays by keys; after a touch it
+// shows with no ring, and Enter presses it all the same.
+TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
+  for (bool byKeys : {true, false}) {
+    startGame();
+    intoLevel();
+    double level = game_->gamelevel;
+    if (byKeys) {
+      game_->keyPressed(Key::Answer4);  // the intro's laid-out lower right answer is the right one
+    } else {
+      auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
+      game_->tapped(x, y);
+    }
+    headless_->advanceMs(4100);
+    EXPECT_EQ(focus(), "none");
+    headless_->advanceMs(100);
+    EXPECT_EQ(focus(), byKeys ? "GAME/greatJob/next_photo" : "none");
+    game_->keyPressed(Key::Press);
+    EXPECT_EQ(game_->gamelevel, level + 1) << "by keys " << byKeys;
+  }
+  // Under the quit dialog the next button, out of reach, does not take the ring.
+  startGame();
+  intoLevel();
+  auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
+  game_->tapped(x, y);
+  game_->keyPressed(Key::Hint);  // the player goes on by keys
+  game_->backNumber = 1;
+  game_->keyPressed(Key::Back);
+  headless_->advanceMs(4200);
+  EXPECT_EQ(focus(), "none");
+}
+
+// The rule of the arrows alone, on a grid of boxes: two rows of three, a wide box below.
+TEST(FocusDirection, TheNearestInLineFirstThenTheNearestBeyond) {
+  const StageBox boxes[] = {
+      {0, 0, 10, 10},   {20, 0, 30, 10},  {40, 0, 50, 10},   // 0 1 2
+      {0, 20, 10, 30},  {20, 20, 30, 30}, {40, 20, 50, 30},  // 3 4 5
+      {35, 40, 95, 50},                                      // 6, out of line with 3 and 4
+  };
+  struct Case {
+    size_t from;
+    FocusDirection direction;
+    std::optional<size_t> to;
+  };
+  const Case cases[] = {
+      {1, FocusDirection::Down, 4},   {4, FocusDirection::Up, 1},    {0, FocusDirection::Right, 1},
+      {2, FocusDirection::Left, 1},   {0, FocusDirection::Left, {}}, {0, FocusDirection::Up, {}},
+      {5, FocusDirection::Down, 6},   {4, FocusDirection::Down, 6},  {6, FocusDirection::Up, 5},
+      {2, FocusDirection::Right, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(nearestInDirection(boxes, c.from, c.direction), c.to)
+        << "from " << c.from << " way " << int(c.direction);
+  }
+  EXPECT_EQ(nearestInDirection(boxes, 99, FocusDirection::Up), std::nullopt);
 }
 
 // Key k answers the k-th button in reading order, whichever layout the level draws.

@@ -76,7 +76,7 @@ async function worker(index, share, report) {
         if (saved) lastComplete = Math.max(lastComplete, Number(saved[1]));
         if (text.includes('could not be used')) damaged = text;
       });
-      await page.goto(report.url + '?test&speed=20&noworker');
+      await page.goto(report.url + '?test&debug&speed=20&noworker');
       await page.waitForFunction(() => window.zarvella && window.zarvella.probe.opened !== undefined);
       const opened = await page.evaluate(() => window.zarvella.probe.opened);
       await page.waitForTimeout(100);
@@ -99,6 +99,7 @@ async function worker(index, share, report) {
       await new Promise((resolve) => setTimeout(resolve, 50));
       report.claimed[index] = lastComplete;
       report.kills += 1;
+      if (report.kills % 20 === 0) console.log(`${report.kills} of ${kills} kills`);
     }
   } finally {
     fs.rmSync(profile, { recursive: true, force: true });

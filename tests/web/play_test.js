@@ -124,6 +124,8 @@ async function main() {
 
     const level1 = await question(page);
     check('the next level shows another car', level1.car !== intro.car);
+    check('without ?debug the console stayed silent from the title through a level' +
+          (lines.length ? ': ' + lines.slice(0, 3).join(' | ') : ''), lines.length === 0);
     await fittedTextsHold(page, 'the game screen');
     const answers = await answerNames(page, level1.names);
     const longest = answers.reduce((a, b) => (b.name.length > a.name.length ? b : a));
@@ -213,8 +215,14 @@ async function main() {
       open.onerror = () => reject(open.error);
     }));
     lines.length = 0;
-    await page.goto(url);
+    await page.goto(url + '&debug');
     await h.waitFor(page, 'the play button', h.art('play_button'));
+    const told = await h.waitFor(page, 'the notice', (e) => typeof e.text === 'string' && e.text.includes('could not be read'));
+    check('the notice speaks of the saved game in this browser, of no file or folder: "' + told.text + '"',
+          /saved game in this browser/i.test(told.text) && !/file|folder/.test(told.text));
+    await shot(page, 'damaged-notice');
+    await h.touch(page, told);
+    await h.waitGone(page, 'the notice', (e) => typeof e.text === 'string' && e.text.includes('could not be read'));
     const notice = lines.find((l) => l.includes('could not be used'));
     check('the damaged value is reported: ' + notice, !!notice && notice.includes('kept aside as zarvella.damaged-1; starting afresh'));
     const kept = await page.evaluate(() => new Promise((resolve) => {
@@ -311,7 +319,8 @@ async function landscape(server, shots) {
     const next = await question(page);
     check('Enter on the result panel goes to the next level (car ' + next.car + ')', next.car !== intro.car);
     await fittedTextsHold(page, 'the game screen in landscape');
-    // With no panel up, Space has nothing to press; Tab and the arrows move the focus ring.
+    // With no panel up, Space has nothing to press; Tab shows the focus ring on the first answer,
+    // the arrows move it to the nearest control their way.
     await page.keyboard.press('Space');
     const ring = async () => {
       await page.waitForTimeout(150);
@@ -323,9 +332,9 @@ async function landscape(server, shots) {
     await page.keyboard.press('ArrowDown');
     const second = await ring();
     await shot(page, 'landscape-focus');
-    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('ArrowUp');
     const back = await ring();
-    check('Tab shows the focus ring (' + first + '), the down arrow moves it on (' + second + '), Shift+Tab back',
+    check('Tab shows the focus ring (' + first + '), the down arrow moves it down (' + second + '), the up arrow back',
           first !== 'none' && second !== 'none' && second !== first && back === first);
     await page.keyboard.press('h');
     await h.waitFor(page, 'the hint after H', h.text(next.entry.hint), 5000);

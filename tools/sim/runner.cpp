@@ -53,8 +53,12 @@ Key playKey(std::string_view name) {
   }
   if (name == "h") return Key::Hint;
   if (name == "enter" || name == "space") return Key::Press;
-  if (name == "tab" || name == "down" || name == "right") return Key::FocusNext;
-  return Key::FocusPrevious;  // shift-tab, up, left
+  if (name == "tab") return Key::FocusNext;
+  if (name == "up") return Key::FocusUp;
+  if (name == "down") return Key::FocusDown;
+  if (name == "left") return Key::FocusLeft;
+  if (name == "right") return Key::FocusRight;
+  return Key::FocusPrevious;  // shift-tab
 }
 
 Failure fault(const Command& command, const std::string& what) {

@@ -97,7 +97,7 @@ class Soak {
       headless_->pressKey(Key::Back);
     } else if (choice < 975) {
       // Any other key, or one of the keys of play: they tap what they choose, as a finger does.
-      std::uniform_int_distribution<int> key(int(Key::Other), int(Key::FocusPrevious));
+      std::uniform_int_distribution<int> key(int(Key::Other), int(Key::FocusRight));
       headless_->pressKey(Key(key(random_)));
     } else if (choice < 980) {
       headless_->sendToBackground();

@@ -8,8 +8,10 @@ var Module = (function () {
   // For the tests and the benchmark: the game's clock runs this many times faster.
   const speed = Math.max(1, Number(params.get('speed')) || 1);
   const recording = params.has('test');
-  // For the benchmark: the debug log stays in the page, away from the attached inspector.
-  const quiet = params.has('quiet');
+  // The debug log reaches the console only with ?debug, as the desktop's needs --debug: its lines
+  // tell the question order, which would give the answers away. The benchmark's ?quiet keeps it
+  // in the page even then, away from the attached inspector.
+  const debug = params.has('debug') && !params.has('quiet');
   const canvas = document.getElementById('stage');
   const ctx = canvas.getContext('2d', { alpha: false });
   const PICTURE_BUDGET = 16 << 20;  // decoded bytes kept; a game shows 201 car pictures
@@ -300,7 +302,7 @@ var Module = (function () {
       }
       tx.oncomplete = () => {
         if (recording) probe.saves.push(performance.now() - started);
-        if (!quiet) console.log('zarvella saved ' + name + ' generation ' + generation);
+        if (debug) console.log('zarvella saved ' + name + ' generation ' + generation);
       };
       tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
     },
@@ -331,7 +333,7 @@ var Module = (function () {
     store,
     log(line) {
       if (recording) probe.lines.push(line);
-      if (!quiet) console.log('zarvella: ' + line);
+      if (debug) console.log('zarvella: ' + line);
     },
     cssWidth() { return cssW; },
     cssHeight() { return cssH; },
@@ -428,7 +430,7 @@ var Module = (function () {
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.globalAlpha = 1;
       const box = { x, y, w, h };
-      ctx.fillStyle = 'rgba(246,246,240,0.98)';
+      ctx.fillStyle = '#f6f6f0';  // opaque: the room kept for the advert never shows through
       ctx.fillRect(x, y, w, h);
       ctx.strokeStyle = '#e68214';
       ctx.lineWidth = 3;
@@ -524,11 +526,11 @@ var Module = (function () {
   }
   // The page's keys, as the game knows them (PageKey in page_input.hpp): the desktop's map.
   const KEY = { other: 0, back: 1, answer1: 2, answer2: 3, answer3: 4, answer4: 5, hint: 6, press: 7,
-                focusNext: 8, focusPrevious: 9 };
+                focusNext: 8, focusPrevious: 9, focusUp: 10, focusDown: 11, focusLeft: 12, focusRight: 13 };
   const KEYS = {
     Escape: KEY.back, '1': KEY.answer1, '2': KEY.answer2, '3': KEY.answer3, '4': KEY.answer4,
     h: KEY.hint, H: KEY.hint, Enter: KEY.press, ' ': KEY.press,
-    ArrowRight: KEY.focusNext, ArrowDown: KEY.focusNext, ArrowLeft: KEY.focusPrevious, ArrowUp: KEY.focusPrevious,
+    ArrowUp: KEY.focusUp, ArrowDown: KEY.focusDown, ArrowLeft: KEY.focusLeft, ArrowRight: KEY.focusRight,
   };
   function pageKey(event) {
     // With Control, Alt or Meta held a key is the browser's (a tab switch, a reload).
