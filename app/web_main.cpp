@@ -37,6 +37,11 @@ EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed) {
   return web.release();
 }
 
+// Before a frame's input, and before an event the page delivers at once.
+EMSCRIPTEN_KEEPALIVE void zw_clock(WebGame* web, double nowMs) {
+  web->platform.advanceClock(nowMs);
+}
+
 EMSCRIPTEN_KEEPALIVE int zw_frame(WebGame* web, double nowMs) {
   return web->platform.frame(nowMs) ? 1 : 0;
 }

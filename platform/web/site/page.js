@@ -24,7 +24,7 @@ var Module = (function () {
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {} };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [] };
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -186,6 +186,7 @@ var Module = (function () {
       return buffer;
     },
     play(id, name, startMs) {
+      if (recording) probe.sounds.push({ name, at: frameClock });
       const entry = { startMs, source: null, startedAt: 0 };
       this.playing.set(id, entry);
       if (!this.ctx()) return;
@@ -298,11 +299,32 @@ var Module = (function () {
       } catch (e) {
         return this.fail(name, e.name);
       }
+      const durability = tx.durability || (document.hidden ? 'strict' : 'relaxed');
+      if (durability !== 'strict') this.unsynced.add(name);
       tx.oncomplete = () => {
         if (recording) probe.saves.push(performance.now() - started);
+        if (recording) probe.writes.push({ name, generation, durability, hidden: document.hidden });
         if (!quiet) console.log('zarvella saved ' + name + ' generation ' + generation);
       };
       tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
+    },
+    // Once the page is hidden or the game has quit: every value written since the last write that
+    // reached the disk is written again, to the disk.
+    unsynced: new Set(),
+    sync() {
+      if (!this.db || !this.unsynced.size) return;
+      const names = [...this.unsynced];
+      this.unsynced.clear();
+      try {
+        const tx = this.db.transaction('stores', 'readwrite', { durability: 'strict' });
+        for (const name of names) tx.objectStore('stores').put(this.values.get(name), name);
+        tx.oncomplete = () => {
+          if (recording) probe.writes.push({ name: names.join(), durability: 'strict', hidden: document.hidden, sync: true });
+        };
+        tx.onabort = () => this.fail(names.join(), tx.error ? tx.error.name : 'aborted');
+      } catch (e) {
+        this.fail(names.join(), e.name);
+      }
     },
     setAside(name) {
       if (!this.db) return '';
@@ -480,13 +502,14 @@ var Module = (function () {
     openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
     setKeepAwake(on) { wantAwake = on; keepAwake(); },
     quit() {
+      if (recording) probe.quitAt = frameClock;
       running = false;
       sound.stopAll();
       if (wakeLock) wakeLock.release().catch(() => {});
       canvas.style.display = 'none';
       const again = document.getElementById('again');
       again.style.display = 'flex';
-      again.addEventListener('pointerdown', () => location.reload(), { once: true });
+      again.addEventListener('pointerdown', playAgain, { once: true });
     },
   };
 
@@ -549,9 +572,26 @@ var Module = (function () {
   document.addEventListener('visibilitychange', () => {
     queue.push({ kind: 'visibility', visible: !document.hidden });
     keepAwake();
+    deliverNow();
+    if (recording) probe.visibility.push({ hidden: document.hidden, at: frameClock });
     schedule();
   });
   window.addEventListener('pagehide', () => { if (game) Module._zw_flush(game); });
+
+  // The time of the frame or event under way, on the game's clock: the clock is moved to it
+  // before its input is delivered.
+  let frameClock = 0;
+  function clockAt(now) {
+    frameClock = now * speed;
+    Module._zw_clock(game, frameClock);
+  }
+  // The page hidden reaches the game when it happens: a hidden page's next frame may be seconds
+  // away, and what was saved must reach the disk before the phone ends the page.
+  function deliverNow() {
+    if (!game || !running) return;
+    clockAt(performance.now());
+    deliver();
+  }
 
   function deliver() {
     while (queue.length && running) {
@@ -560,7 +600,7 @@ var Module = (function () {
         const before = performance.now();
         Module._zw_pointer(game, 1, event.x, event.y);
         if (recording) {
-          tapsThisFrame.push({ ms: performance.now() - before, x: event.x, y: event.y });
+          tapsThisFrame.push({ ms: performance.now() - before, x: event.x, y: event.y, at: frameClock });
           probe.taps.push(tapsThisFrame[tapsThisFrame.length - 1]);
         }
       } else if (event.kind === 'move') {
@@ -587,8 +627,9 @@ var Module = (function () {
     if (!running) return;
     const before = performance.now();
     tapsThisFrame.length = 0;
+    clockAt(now);
     deliver();
-    if (running && !Module._zw_frame(game, now * speed)) running = false;
+    if (running && !Module._zw_frame(game, frameClock)) running = false;
     if (recording) {
       const ms = performance.now() - before;
       // The whole frame that delivered a tap: input, the frame loop, the write to storage, drawing.
@@ -601,6 +642,18 @@ var Module = (function () {
     if ('serviceWorker' in navigator && !params.has('noworker')) {
       navigator.serviceWorker.register('sw.js').catch((e) => page.log('no offline copy: ' + e.message));
     }
+  }
+
+  // Playing again starts the newest build: one the service worker holds ready takes over first.
+  function playAgain() {
+    const worker = 'serviceWorker' in navigator ? navigator.serviceWorker : null;
+    const reload = () => location.reload();
+    if (!worker || !worker.controller) return reload();
+    worker.getRegistration().then((registration) => {
+      if (!registration || !registration.waiting) return reload();
+      worker.addEventListener('controllerchange', reload, { once: true });
+      registration.waiting.postMessage('take over');
+    }).catch(reload);
   }
 
   const fonts = Promise.all([
