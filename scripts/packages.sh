@@ -14,9 +14,10 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
   g++-aarch64-linux-gnu qemu-user)
 # What the benchmarks need besides (bench/run.sh): strace counts a tap's system calls.
 BENCH_PACKAGES=(strace)
-# What the browser build needs: the compiler, the picture and font converters, the site's server,
+# What the browser build needs: the compiler, the picture, font and sound encoders (and the sound
+# decoders of the listening check), the site's server,
 # and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
-WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)
+WEB_PACKAGES=(emscripten webp woff2 opus-tools lame python3 python3-fonttools chromium)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {

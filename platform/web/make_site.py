@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Puts the browser site together: the compiled code, the page and its service worker, the
 manifest and its icons (drawn by the screen-art tool), the font subset to the game's characters
-as WOFF2, and the pictures as lossy WebP. Only what changed since the last run is redone."""
+as WOFF2, the pictures as lossy WebP and the sounds as Opus and MP3 (the page plays the first
+format the browser takes). Only what changed since the last run is redone."""
 
 import argparse
 import concurrent.futures
@@ -16,6 +17,13 @@ from pathlib import Path
 FONT_DIR = Path('/usr/share/fonts/truetype/dejavu')
 # Quality for pictures drawn 1.5 to 2 times up on a phone's screen: sharp, a few KB each.
 WEBP_ARGS = ['-quiet', '-q', '82', '-m', '4', '-alpha_q', '90']
+# The sounds are mono: Opus at 56 kbit/s is clear for effects and the music alike; MP3, for a
+# browser without Opus, at a variable rate (-V 6, about 60 kbit/s), which gives a sharp start the
+# bits it needs: at a constant 64 kbit/s the sticker's overshot to full scale.
+SOUND_ENCODERS = {
+    '.opus': lambda source, target: ['opusenc', '--quiet', '--bitrate', '56', str(source), str(target)],
+    '.mp3': lambda source, target: ['lame', '--quiet', '-m', 'm', '-V', '6', str(source), str(target)],
+}
 ICON_SIZES = [(180, False), (192, False), (512, False), (512, True)]
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
@@ -34,18 +42,57 @@ def webp(source, target):
     subprocess.run(['cwebp', *WEBP_ARGS, str(source), '-o', str(target)], check=True)
 
 
-def pictures(native_assets, out):
+def with_headroom(source, work):
+    """The rendered sound 1 dB lower: a lossy encoder's waveform overshoots the original's peaks,
+    which are at -1 dBFS, by up to about a decibel, and must not reach full scale."""
+    import array
+    import wave
+    target = work / source.name
+    if newer(target, [source]):
+        return target
+    with wave.open(str(source), 'rb') as wav:
+        params = wav.getparams()
+        if params.sampwidth != 2:
+            sys.exit(f'make_site: {source}: 16-bit samples expected, not {8 * params.sampwidth}-bit')
+        samples = array.array('h', wav.readframes(params.nframes))
+    scale = 10 ** (-1 / 20)
+    samples = array.array('h', (round(v * scale) for v in samples))
+    with wave.open(str(target), 'wb') as wav:
+        wav.setparams(params)
+        wav.writeframes(samples.tobytes())
+    return target
+
+
+def encode_sound(source, out, work):
+    targets = {suffix: out / (source.stem + suffix) for suffix in SOUND_ENCODERS}
+    if all(newer(target, [source]) for target in targets.values()):
+        return
+    lowered = with_headroom(source, work)
+    for suffix, command in SOUND_ENCODERS.items():
+        done = subprocess.run(command(lowered, targets[suffix]), capture_output=True, text=True)
+        if done.returncode != 0:
+            targets[suffix].unlink(missing_ok=True)
+            sys.exit(f'make_site: {command(lowered, targets[suffix])[0]} could not encode {source}: '
+                     f'{done.stderr.strip()}')
+
+
+def pictures_and_sounds(native_assets, out, work):
     out.mkdir(parents=True, exist_ok=True)
+    work.mkdir(parents=True, exist_ok=True)
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
         for source in sorted(native_assets.glob('*.png')):
             jobs.append(pool.submit(webp, source, out / (source.stem + '.webp')))
+        for source in sorted(native_assets.glob('*.wav')):
+            jobs.append(pool.submit(encode_sound, source, out, work))
         for job in jobs:
             job.result()
-    for source in sorted(native_assets.glob('*.wav')):
-        target = out / source.name
-        if not newer(target, [source]):
-            shutil.copy2(source, target)
+    # A build before this one served the sounds as WAV.
+    for stale in out.glob('*.wav'):
+        stale.unlink()
+    for suffix in SOUND_ENCODERS:
+        total = sum(p.stat().st_size for p in out.glob('*' + suffix))
+        print(f'site: sounds as {suffix[1:]}: {total / 1024:.0f} KB')
 
 
 def characters(content):
@@ -126,7 +173,7 @@ def main():
         shutil.copy2(args.code / name, out / name)
     for name in ('index.html', 'page.js', 'manifest.webmanifest'):
         shutil.copy2(args.pages / name, out / name)
-    pictures(native_assets, out / 'assets')
+    pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')
     fonts(args.content, out / 'fonts', work)
     icons(args.native, out / 'icons', work)
 

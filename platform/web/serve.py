@@ -15,7 +15,8 @@ TYPES = {
     '.webp': 'image/webp',
     '.woff2': 'font/woff2',
     '.webmanifest': 'application/manifest+json',
-    '.wav': 'audio/wav',
+    '.opus': 'audio/ogg',
+    '.mp3': 'audio/mpeg',
     '.png': 'image/png',
     '.html': 'text/html; charset=utf-8',
 }

@@ -1,5 +1,5 @@
 // The page's life around the game, in Chromium as a phone: the game's clock (a tap's timer runs
-// from the frame that delivered the tap); the page hidden (the background rules: no quit while the
+// from the frame that delivered the tap) and its sounds (decoded from Opus); the page hidden (the background rules: no quit while the
 // guard is disarmed, the quit after its delay once armed, also when shown again meanwhile, the
 // page that plays again, the saves on the disk); and a new build served over an old one (the old
 // page keeps its own build's files, the new build takes over at the next start, the old cache is
@@ -81,6 +81,10 @@ async function clock(server) {
             after.toFixed(1) + ' ms of the game\'s clock after that frame (its timer: 200 ms)',
             !!click && after >= 200 - 0.001);
     }
+    await page.waitForFunction(() => window.zarvella.probe.decodedAs.aaawrong, null, { timeout: 10000 });
+    const decoded = (await probe(page)).decodedAs;
+    check('the sounds played are decoded from Opus (' + Object.entries(decoded).map(([n, f]) => n + ' ' + f).join(', ') + ')',
+          decoded.gamebuttons === 'opus' && decoded.aaawrong === 'opus');
   } catch (error) {
     check(error.message, false);
   } finally {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds the site (after the native build, whose tools draw its
-# pictures), plays it as a phone in Chromium, sweeps its play surface, tries the page's life around
-# the game (its clock, the page hidden, a new build over an old one), then runs the kill trial.
+# pictures and sounds), listens to its sounds decoded from what it serves, plays it as a phone in
+# Chromium, sweeps its play surface, tries the page's life around the game (its clock, the page
+# hidden, a new build over an old one), then runs the kill trial.
 #   bash tests/web/run.sh        ZARVELLA_KILLS=N sets the kill trial's count (200),
 #                                ZARVELLA_ANSWER_KILLS=N that of its kills after right taps (80)
 set -euo pipefail
@@ -11,6 +12,7 @@ install_web_tools
 install_web_test_modules
 cmake --preset web >/dev/null
 cmake --build --preset web
+bash tools/sound/listen_compressed.sh build-web/site/assets build/assets
 node tests/web/play_test.js build-web/site build-web/shots
 node tests/web/surface_test.js build-web/site build-web/shots
 node tests/web/lifecycle_test.js build-web/site

@@ -24,7 +24,7 @@ var Module = (function () {
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [] };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [], decodedAs: {} };
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -158,7 +158,26 @@ var Module = (function () {
   }
 
   // ---- sound through Web Audio, unlocked at the first tap ----
+  // The site serves each sound as Opus and as MP3: Opus where the browser says it plays it, and
+  // MP3, which every browser plays, where it does not or where its decoder refuses the file.
+  function soundFormats() {
+    const audio = document.createElement('audio');
+    const opus = audio.canPlayType && audio.canPlayType('audio/ogg; codecs=opus') !== '';
+    return opus ? ['opus', 'mp3'] : ['mp3'];
+  }
+  function decodeSound(context, name, formats) {
+    return fetch('assets/' + name + '.' + formats[0])
+      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+      .then((bytes) => context.decodeAudioData(bytes))
+      .then((buffer) => {
+        if (recording) probe.decodedAs[name] = formats[0];
+        return buffer;
+      })
+      .catch((e) => (formats.length > 1 ? decodeSound(context, name, formats.slice(1)) : Promise.reject(e)));
+  }
+
   const sound = {
+    formats: soundFormats(),
     context: null,
     buffers: new Map(),
     playing: new Map(),
@@ -177,9 +196,7 @@ var Module = (function () {
       let buffer = this.buffers.get(name);
       if (!buffer) {
         const context = this.ctx();
-        buffer = fetch('assets/' + name + '.wav')
-          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
-          .then((bytes) => context.decodeAudioData(bytes))
+        buffer = decodeSound(context, name, this.formats)
           .catch(() => { page.log('sound ' + name + ' cannot be played here'); return null; });
         this.buffers.set(name, buffer);
       }
