@@ -133,6 +133,28 @@ def fonts(content, out, work):
         (work / (name + '.chars')).write_text(text, encoding='utf-8')
 
 
+def first_frame_pictures(content):
+    """The pictures the boot screen shows in its first frame: the first of each element's art,
+    unless its layout names it blank."""
+    names = []
+    for line in (content / 'layout' / 'boot.layout').read_text(encoding='utf-8').splitlines():
+        fields = dict(word.split('=', 1) for word in line.split() if '=' in word)
+        blank = fields.get('blank', '').split(',')
+        if 'art' in fields and 'hidden' not in line.split() and '1' not in blank:
+            names.append(f"{fields['art']}-001")
+    return names
+
+
+def page_with_preloads(page, pictures):
+    """The page asks for what its first frame draws itself, while the code compiles."""
+    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
+                    for name in pictures)
+    marker = '<!-- the first frame\'s pictures -->\n'
+    if marker not in page:
+        sys.exit('make_site: index.html has no place for the first frame\'s pictures')
+    return page.replace(marker, links)
+
+
 def icon_layout(size, maskable):
     # The title screen's backdrop and logo; a maskable icon keeps the logo in its safe circle.
     scale = size / 512
@@ -171,8 +193,12 @@ def main():
     work = out.parent / 'site-work'
     for name in ('zarvella.js', 'zarvella.wasm'):
         shutil.copy2(args.code / name, out / name)
-    for name in ('index.html', 'page.js', 'manifest.webmanifest'):
+    for name in ('page.js', 'manifest.webmanifest'):
         shutil.copy2(args.pages / name, out / name)
+    page = page_with_preloads((args.pages / 'index.html').read_text(encoding='utf-8'),
+                              first_frame_pictures(args.content))
+    if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
+        (out / 'index.html').write_text(page, encoding='utf-8')
     pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')
     fonts(args.content, out / 'fonts', work)
     icons(args.native, out / 'icons', work)

@@ -24,7 +24,11 @@ var Module = (function () {
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [], decodedAs: {} };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [], decodedAs: {},
+                  frames: [] };
+  // For the page bench: the start's steps as marks on the page's timeline.
+  function traced(what) { if (recording) performance.mark('zarvella: ' + what); }
+  traced('page script runs');
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -68,9 +72,24 @@ var Module = (function () {
         entry.bytes = bitmap.width * bitmap.height * 4;
         pictureBytes += entry.bytes;
         arrived = true;
+        if (!firstFrameAt) traced('decoded ' + name);
       })
-      .catch(() => page.log('picture ' + name + ' is missing from the site'));
+      .catch(() => {
+        entry.failed = true;
+        page.log('picture ' + name + ' is missing from the site');
+      });
     return entry;
+  }
+
+  // The first frame's pictures, which the page's preload hints ask for: decoded while the code
+  // compiles, and held until the stage has drawn them.
+  for (const link of document.querySelectorAll('link[rel=preload][href^="assets/"]')) {
+    picture(link.getAttribute('href').slice('assets/'.length).replace(/\.webp$/, '')).untilDrawn = true;
+  }
+  // The first frame is the first drawn whole: every picture it draws at hand.
+  let frameWhole = true;
+  function drawnReady(entry) {
+    if (!entry.ready && !entry.failed) frameWhole = false;
   }
 
   function fetchAhead() {
@@ -381,6 +400,7 @@ var Module = (function () {
       stageW = w; stageH = h;
       fitted = { scale, offsetX, offsetY };
       ++frameNo;
+      frameWhole = true;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#080e20';
@@ -411,6 +431,7 @@ var Module = (function () {
     drawBandTile(art, number, x, y, w, h, flipX, flipY, alpha) {
       const entry = picture(art + '-' + String(number).padStart(3, '0'));
       entry.lastFrame = frameNo;
+      drawnReady(entry);
       if (recording) probe.stage.bands[probe.stage.bands.length - 1].tiles.push({ art, ready: entry.ready });
       if (!entry.ready) return;
       ctx.save();
@@ -432,6 +453,7 @@ var Module = (function () {
       const name = art + '-' + String(number).padStart(3, '0');
       const entry = picture(name);
       entry.lastFrame = frameNo;
+      drawnReady(entry);
       if (entry.ready) entry.untilDrawn = false;
       // For the tests: how often each art was drawn before its picture had arrived.
       if (recording && !entry.ready) probe.notReady[art] = (probe.notReady[art] || 0) + 1;
@@ -502,7 +524,7 @@ var Module = (function () {
       ctx.restore();
       ctx.globalAlpha = 1;
       if (recording) probe.drawn = drawn.slice();
-      if (!firstFrameAt) {
+      if (!firstFrameAt && frameWhole) {
         firstFrameAt = performance.now();
         performance.mark('zarvella-first-frame');
         setTimeout(registerWorker, 0);
@@ -643,10 +665,14 @@ var Module = (function () {
   function frame(now) {
     if (!running) return;
     const before = performance.now();
+    const drawnBefore = frameNo;
     tapsThisFrame.length = 0;
     clockAt(now);
     deliver();
     if (running && !Module._zw_frame(game, frameClock)) running = false;
+    if (recording && (!firstFrameAt || firstFrameAt >= before)) {
+      probe.frames.push({ start: before, end: performance.now(), drawn: frameNo > drawnBefore, whole: firstFrameAt >= before });
+    }
     if (recording) {
       const ms = performance.now() - before;
       // The whole frame that delivered a tap: input, the frame loop, the write to storage, drawing.
@@ -676,9 +702,9 @@ var Module = (function () {
   const fonts = Promise.all([
     new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans.woff2)').load(),
     new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans-bold.woff2)', { weight: 'bold' }).load(),
-  ]).then((faces) => faces.forEach((face) => document.fonts.add(face)))
+  ]).then((faces) => { faces.forEach((face) => document.fonts.add(face)); traced('fonts ready'); })
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
-  const saved = store.preload();
+  const saved = store.preload().then(() => traced('stored values read'));
 
   function cString(pointer) {
     const heap = Module.HEAPU8;
@@ -703,9 +729,11 @@ var Module = (function () {
   return {
     page,
     onRuntimeInitialized() {
+      traced('code compiled and started');
       Promise.all([fonts, saved]).then(() => {
         const seed = crypto.getRandomValues(new Uint32Array(2));
         game = Module._zw_create(seed[0] * 4294967296 + seed[1]);
+        traced('game created');
         if (!game) return;
         history.pushState({ zarvella: true }, '');
         schedule();
