@@ -24,6 +24,8 @@ SOUND_ENCODERS = {
     '.opus': lambda source, target: ['opusenc', '--quiet', '--bitrate', '56', str(source), str(target)],
     '.mp3': lambda source, target: ['lame', '--quiet', '-m', 'm', '-V', '6', str(source), str(target)],
 }
+# Sounds longer than this are streamed by the page, the others decoded whole once.
+STREAMED_SECONDS = 3
 ICON_SIZES = [(180, False), (192, False), (512, False), (512, True)]
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
@@ -145,14 +147,49 @@ def first_frame_pictures(content):
     return names
 
 
-def page_with_preloads(page, pictures):
-    """The page asks for what its first frame draws itself, while the code compiles."""
+def same_pictures(native_assets):
+    """Pictures drawn alike, each named with the first of its kind: the page decodes and keeps
+    one bitmap for them all (the marks' and the stars' animations hold a picture for several of
+    their steps)."""
+    first = {}
+    same = []
+    for source in sorted(native_assets.glob('*.png')):
+        digest = hashlib.sha256(source.read_bytes()).digest()
+        if digest in first:
+            same.append(f'{source.stem}={first[digest]}')
+        else:
+            first[digest] = source.stem
+    return same
+
+
+def streamed_sounds(native_assets):
+    """The sounds long enough to be played as they stream rather than decoded whole."""
+    import wave
+    names = []
+    for source in sorted(native_assets.glob('*.wav')):
+        with wave.open(str(source), 'rb') as wav:
+            if wav.getnframes() > STREAMED_SECONDS * wav.getframerate():
+                names.append(source.stem)
+    return names
+
+
+def filled_in(page, what, text):
+    marker = f'<!-- {what} -->\n'
+    if marker not in page:
+        sys.exit(f'make_site: index.html has no place for {what}')
+    return page.replace(marker, text)
+
+
+def page_with_build_facts(page, pictures, streamed, same):
+    """The page asks for what its first frame draws itself, while the code compiles, and knows
+    which sounds it streams and which pictures are alike."""
     links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
                     for name in pictures)
-    marker = '<!-- the first frame\'s pictures -->\n'
-    if marker not in page:
-        sys.exit('make_site: index.html has no place for the first frame\'s pictures')
-    return page.replace(marker, links)
+    page = filled_in(page, 'the first frame\'s pictures', links)
+    page = filled_in(page, 'the sounds played as they stream',
+                     f'<meta name="zarvella-streamed-sounds" content="{" ".join(streamed)}">\n')
+    return filled_in(page, 'the pictures drawn alike',
+                     f'<meta name="zarvella-same-pictures" content="{" ".join(same)}">\n')
 
 
 def icon_layout(size, maskable):
@@ -195,8 +232,9 @@ def main():
         shutil.copy2(args.code / name, out / name)
     for name in ('page.js', 'manifest.webmanifest'):
         shutil.copy2(args.pages / name, out / name)
-    page = page_with_preloads((args.pages / 'index.html').read_text(encoding='utf-8'),
-                              first_frame_pictures(args.content))
+    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'),
+                                 first_frame_pictures(args.content), streamed_sounds(native_assets),
+                                 same_pictures(native_assets))
     if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
         (out / 'index.html').write_text(page, encoding='utf-8')
     pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')

@@ -55,7 +55,12 @@ var Module = (function () {
   const AHEAD_AT_ONCE = 4;
   let aheadFetching = 0;
 
-  function picture(name) {
+  // Pictures drawn alike share one bitmap, under the first one's name (the build lists them).
+  const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
+    .split(' ').filter(Boolean).map((pair) => pair.split('=')));
+
+  function picture(drawnName) {
+    const name = samePictures.get(drawnName) || drawnName;
     let entry = pictures.get(name);
     if (entry) return entry;
     // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
@@ -83,9 +88,11 @@ var Module = (function () {
 
   // The first frame's pictures, which the page's preload hints ask for: decoded while the code
   // compiles, and held until the stage has drawn them.
-  for (const link of document.querySelectorAll('link[rel=preload][href^="assets/"]')) {
-    picture(link.getAttribute('href').slice('assets/'.length).replace(/\.webp$/, '')).untilDrawn = true;
-  }
+  const firstPictures = Promise.all(Array.from(document.querySelectorAll('link[rel=preload][href^="assets/"]'), (link) => {
+    const entry = picture(link.getAttribute('href').slice('assets/'.length).replace(/\.webp$/, ''));
+    entry.untilDrawn = true;
+    return entry.fetched;
+  }));
   // The first frame is the first drawn whole: every picture it draws at hand.
   let frameWhole = true;
   function drawnReady(entry) {
@@ -195,6 +202,27 @@ var Module = (function () {
       .catch((e) => (formats.length > 1 ? decodeSound(context, name, formats.slice(1)) : Promise.reject(e)));
   }
 
+  // The long sounds (the music, the wind) are played as they stream, by a media element each:
+  // decoded whole, they would hold seconds of samples in memory (the music alone 7 MB).
+  const streamedSounds = new Set(((document.querySelector('meta[name="zarvella-streamed-sounds"]') || {}).content || '')
+    .split(' ').filter(Boolean));
+  function playStreamed(entry, name, format, ended) {
+    const media = new Audio('assets/' + name + '.' + format);
+    media.preload = 'auto';
+    media.currentTime = entry.startMs / 1000;
+    media.onended = ended;
+    entry.media = media;
+    if (recording) probe.decodedAs[name] = 'streamed ' + format;
+    // Before the player's first tap the browser refuses to start it; the tap starts it (unlock).
+    media.play().catch(() => { entry.refused = true; });
+  }
+  function stopStreamed(entry) {
+    entry.media.onended = null;
+    entry.media.pause();
+    entry.media.removeAttribute('src');
+    entry.media.load();
+  }
+
   const sound = {
     formats: soundFormats(),
     context: null,
@@ -210,6 +238,9 @@ var Module = (function () {
     unlock() {
       const context = this.ctx();
       if (context && context.state === 'suspended') context.resume();
+      for (const entry of this.playing.values()) {
+        if (entry.refused) { entry.refused = false; entry.media.play().catch(() => {}); }
+      }
     },
     load(name) {
       let buffer = this.buffers.get(name);
@@ -223,8 +254,15 @@ var Module = (function () {
     },
     play(id, name, startMs) {
       if (recording) probe.sounds.push({ name, at: frameClock });
-      const entry = { startMs, source: null, startedAt: 0 };
+      const entry = { startMs, source: null, startedAt: 0, media: null };
       this.playing.set(id, entry);
+      if (streamedSounds.has(name)) {
+        return playStreamed(entry, name, this.formats[0], () => {
+          if (this.playing.get(id) !== entry) return;
+          this.playing.delete(id);
+          endedSounds.push(id);
+        });
+      }
       if (!this.ctx()) return;
       this.load(name).then((buffer) => {
         if (this.playing.get(id) !== entry) return;
@@ -246,10 +284,12 @@ var Module = (function () {
       const entry = this.playing.get(id);
       this.playing.delete(id);
       if (entry && entry.source) { entry.source.onended = null; entry.source.stop(); }
+      if (entry && entry.media) stopStreamed(entry);
     },
     position(id) {
       const entry = this.playing.get(id);
       if (!entry) return 0;
+      if (entry.media) return entry.media.currentTime * 1000;
       if (!entry.source) return entry.startMs;
       return entry.startMs + (this.context.currentTime - entry.startedAt) * 1000;
     },
@@ -732,11 +772,13 @@ var Module = (function () {
       traced('code compiled and started');
       Promise.all([fonts, saved]).then(() => {
         const seed = crypto.getRandomValues(new Uint32Array(2));
-        game = Module._zw_create(seed[0] * 4294967296 + seed[1]);
+        game = Module._zw_create(seed[0] * 4294967296 + seed[1], performance.now() * speed);
         traced('game created');
         if (!game) return;
         history.pushState({ zarvella: true }, '');
-        schedule();
+        // The first frame waits for its own pictures, so that it is drawn whole at once rather
+        // than over later frames that would each ask for more.
+        firstPictures.then(schedule);
       });
     },
   };
