@@ -702,6 +702,7 @@ var Module = (function () {
     else requestAnimationFrame((now) => mine === token && frame(now));
   }
   const tapsThisFrame = [];
+  let storedValuesRead = false;
   function frame(now) {
     if (!running) return;
     const before = performance.now();
@@ -718,7 +719,8 @@ var Module = (function () {
       // The whole frame that delivered a tap: input, the frame loop, the write to storage, drawing.
       for (const tap of tapsThisFrame) tap.frameMs = ms;
     }
-    if (running) schedule();
+    if (running && storedValuesRead) schedule();
+    else if (running) saved.then(schedule);
   }
 
   function registerWorker() {
@@ -744,7 +746,15 @@ var Module = (function () {
     new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans-bold.woff2)', { weight: 'bold' }).load(),
   ]).then((faces) => { faces.forEach((face) => document.fonts.add(face)); traced('fonts ready'); })
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
-  const saved = store.preload().then(() => traced('stored values read'));
+  const saved = store.preload().then(() => {
+    storedValuesRead = true;
+    traced('stored values read');
+  });
+  // The code compiles as it streams from the moment this script runs, before emscripten's own
+  // script has even arrived; its fetch is the one the page's preload hint started.
+  const compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('zarvella.wasm'))
+                                                 : Promise.reject(new Error('no streaming')))
+    .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   function cString(pointer) {
     const heap = Module.HEAPU8;
@@ -768,9 +778,15 @@ var Module = (function () {
 
   return {
     page,
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((e) => page.log('the game\'s code cannot start in this browser: ' + e.message));
+      return {};
+    },
     onRuntimeInitialized() {
       traced('code compiled and started');
-      Promise.all([fonts, saved]).then(() => {
+      // The first frame needs no saved progress (the title reads it); the frames after it wait.
+      fonts.then(() => {
         const seed = crypto.getRandomValues(new Uint32Array(2));
         game = Module._zw_create(seed[0] * 4294967296 + seed[1], performance.now() * speed);
         traced('game created');
