@@ -28,7 +28,11 @@ function serve(site) {
   });
 }
 
+// The engine the tests play in: Chromium, or Firefox with ZARVELLA_BROWSER=firefox.
+const ENGINE = process.env.ZARVELLA_BROWSER || 'chromium';
+
 async function phone(options = {}) {
+  if (ENGINE === 'firefox') return require('./firefox').firefoxPhone(PHONE, options);
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: BROWSER_ARGS });
   const context = await browser.newContext({ ...PHONE, ...options });
   return { browser, context };
@@ -84,4 +88,4 @@ function bank() {
   return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
 }
 
-module.exports = { chromium, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, bank };
+module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, bank };

@@ -207,7 +207,8 @@ async function main() {
     check('a tap on it starts the game afresh at the title', true);
 
     // A damaged value: kept aside, and the game starts afresh.
-    await page.goto(server.url + 'manifest.webmanifest');
+    // A page of the site's own (a picture) with the game not running.
+    await page.goto(server.url + 'icons/icon-192.png');
     await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('zarvella', 1);
       open.onsuccess = () => {
