@@ -1,6 +1,6 @@
-// What the browser test, the kill trial and the page benchmark share: the site's own server on a
-// free port, Debian's Chromium driven by playwright-core in a phone profile, and the page's probe
-// of what it drew (the page records it when opened with ?test).
+// What the browser tests, the kill trial and the page benchmark share: the site's own server on a
+// free port, Debian's Chromium driven by playwright-core in a phone profile (or Firefox ESR, see
+// firefox.js), and the page's probe of what it drew (the page records it when opened with ?test).
 'use strict';
 
 const { spawn } = require('child_process');

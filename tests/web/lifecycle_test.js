@@ -1,9 +1,11 @@
-// The page's life around the game, in Chromium as a phone: the game's clock (a tap's timer runs
-// from the frame that delivered the tap) and its sounds (decoded from Opus); the page hidden (the background rules: no quit while the
-// guard is disarmed, the quit after its delay once armed, also when shown again meanwhile, the
-// page that plays again, the saves on the disk); and a new build served over an old one (the old
-// page keeps its own build's files, the new build takes over at the next start, the old cache is
-// dropped, the saved progress is kept).
+// The page's life around the game, in a browser as a phone (Chromium, or Firefox with
+// ZARVELLA_BROWSER=firefox): the game's clock (a tap's timer runs from the frame that delivered
+// the tap) and its sounds (decoded from Opus); the page hidden (the background rules: no quit
+// while the guard is disarmed, the quit after its delay once armed, also when shown again
+// meanwhile, the page that plays again, the saves on the disk); and a new build served over an
+// old one (the old page keeps its own build's files, the new build takes over at the next start
+// or when the game is played again after a quit, the old cache is dropped, the saved progress is
+// kept).
 //   node tests/web/lifecycle_test.js build-web/site
 'use strict';
 
