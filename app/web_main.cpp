@@ -23,8 +23,9 @@ struct WebGame {
 
 extern "C" {
 
-// Returns the game, or null when its content is broken (the debug log says where).
-EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed) {
+// Returns the game, started at the page's time nowMs, or null when its content is broken (the
+// debug log says where).
+EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed, double nowMs) {
   auto web = std::make_unique<WebGame>(uint64_t(seed));
   zarvella::DirContentSource source("/content");
   zarvella::Expected<zarvella::GameContent> content = zarvella::loadContent(source);
@@ -33,8 +34,14 @@ EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed) {
     return nullptr;
   }
   web->game = std::make_unique<zarvella::GameRoot>(web->platform.platform(), std::move(*content));
+  web->platform.advanceClock(nowMs);
   web->platform.start(*web->game);
   return web.release();
+}
+
+// Before a frame's input, and before an event the page delivers at once.
+EMSCRIPTEN_KEEPALIVE void zw_clock(WebGame* web, double nowMs) {
+  web->platform.advanceClock(nowMs);
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_frame(WebGame* web, double nowMs) {

@@ -9,4 +9,4 @@ install_web_tools
 install_web_test_modules
 cmake --preset default >/dev/null && cmake --build --preset default >/dev/null
 cmake --preset web >/dev/null && cmake --build --preset web >/dev/null
-node bench/web_bench.js build-web/site "${1:-200}"
+node bench/web_bench.js build-web/site build-web/bare "${1:-200}"

@@ -1,9 +1,11 @@
 // Whole-page figures of the browser build in headless Chromium as a phone (390x844, DPR 3,
-// touch, mobile), served by the site's own server: time from navigation to the first drawn frame
-// and the bytes fetched before it (first visits, no offline copy), the code's size, the
-// correct-answer tap with its saves as the page measures it, and the renderer's peak memory over
-// a played level.
-//   node bench/web_bench.js build-web/site [TAPS]
+// touch, mobile), served by the site's own server, each beside a bare canvas page of the same
+// browser (build-web/bare: one picture and one line in the game's font, drawn by its own
+// WebAssembly) measured in the same run, interleaved: a trace of the game's start; the time from
+// navigation to the first whole frame and the bytes fetched before it (first visits, no offline
+// copy), with the CPU as it is and slowed four times; the renderer's peak memory over a played
+// level; the code's size; the correct-answer tap with its saves as the page measures it.
+//   node bench/web_bench.js build-web/site build-web/bare [TAPS]
 'use strict';
 
 const fs = require('fs');
@@ -12,7 +14,9 @@ const zlib = require('zlib');
 const h = require('../tests/web/harness');
 
 const site = path.resolve(process.argv[2] || path.join(h.ROOT, 'build-web/site'));
-const taps = Number(process.argv[3] || 200);
+const bareSite = path.resolve(process.argv[3] || path.join(h.ROOT, 'build-web/bare'));
+const taps = Number(process.argv[4] || 200);
+const RUNS = 11;
 const questions = h.bank();
 
 const median = (v) => quantile(v, 0.5);
@@ -22,26 +26,61 @@ function quantile(values, q) {
 }
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
 
-async function firstFrame(browser, url, cpuSlowdown) {
+// The two pages: the game on a first visit, and the bare page.
+const GAME = { query: '?test&noworker', probe: 'zarvella' };
+const BARE = { query: '', probe: 'bare' };
+const firstFrameOf = (probe) => window[probe] && window[probe].firstFrame();
+
+async function firstFrame(browser, url, cpuSlowdown, kind = GAME) {
   const context = await browser.newContext(h.PHONE);
   const page = await context.newPage();
   if (cpuSlowdown > 1) {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
   }
-  await page.goto(url + '?test&noworker');
-  await page.waitForFunction(() => window.zarvella && window.zarvella.firstFrame() > 0);
-  const figures = await page.evaluate(() => {
-    const first = window.zarvella.firstFrame();
+  await page.goto(url + kind.query);
+  await page.waitForFunction(firstFrameOf, kind.probe);
+  const figures = await page.evaluate((probe) => {
+    const first = window[probe].firstFrame();
     const nav = performance.getEntriesByType('navigation')[0];
     let bytes = nav.transferSize;
     for (const entry of performance.getEntriesByType('resource')) {
       if (entry.responseEnd <= first) bytes += entry.transferSize;
     }
     return { first, bytes };
-  });
+  }, kind.probe);
   await context.close();
   return figures;
+}
+
+// The game's start step by step, on the page's timeline (ms from navigation): the navigation and
+// every response, the page's own marks (code compiled, fonts, stored values, the game created,
+// each picture decoded), and each animation frame until the first whole one.
+async function trace(browser, url) {
+  const context = await browser.newContext(h.PHONE);
+  const page = await context.newPage();
+  await page.goto(url + GAME.query);
+  await page.waitForFunction(firstFrameOf, GAME.probe);
+  const rows = await page.evaluate(() => {
+    const first = window.zarvella.firstFrame();
+    const nav = performance.getEntriesByType('navigation')[0];
+    const out = [{ what: 'navigation: the HTML', start: nav.startTime, end: nav.responseEnd, bytes: nav.transferSize }];
+    for (const entry of performance.getEntriesByType('resource')) {
+      if (entry.startTime > first) continue;
+      out.push({ what: 'fetch ' + new URL(entry.name).pathname.slice(1) + ' (' + entry.initiatorType + ')',
+                 start: entry.startTime, end: entry.responseEnd, bytes: entry.transferSize });
+    }
+    out.push({ what: 'the HTML parsed (DOMContentLoaded)', start: nav.domContentLoadedEventStart, end: nav.domContentLoadedEventEnd });
+    for (const mark of performance.getEntriesByType('mark')) {
+      if (mark.name.startsWith('zarvella: ')) out.push({ what: mark.name.slice(10), start: mark.startTime });
+    }
+    window.zarvella.probe.frames.forEach((f, i) => out.push({
+      what: 'animation frame ' + (i + 1) + (f.whole ? ': the first whole frame' : f.drawn ? ': drawn, pictures missing' : ': nothing drawn'),
+      start: f.start, end: f.end }));
+    return out.sort((a, b) => a.start - b.start);
+  });
+  await context.close();
+  return rows;
 }
 
 // The page's memory: the private memory (resident, not shared with other processes) of the
@@ -72,25 +111,8 @@ function sampler(browser) {
   return state;
 }
 
-// What the browser itself costs: a bare page animating a canvas of the game's size.
-async function bareCanvas(browser) {
-  const context = await browser.newContext(h.PHONE);
-  const page = await context.newPage();
-  await page.setContent(`<body style="margin:0"><canvas id=c></canvas><script>
-    const c = document.getElementById('c'), r = Math.min(2, devicePixelRatio);
-    c.width = innerWidth * r; c.height = innerHeight * r;
-    c.style.width = innerWidth + 'px'; c.style.height = innerHeight + 'px';
-    const g = c.getContext('2d', { alpha: false });
-    (function f(t) { g.fillStyle = 'hsl(' + (t / 10 % 360) + ',50%,50%)'; g.fillRect(0, 0, c.width, c.height); requestAnimationFrame(f); })(0);
-  </script></body>`);
-  await page.waitForTimeout(2000);
-  const bytes = await rendererPrivate(browser);
-  await context.close();
-  return bytes;
-}
-
 // Plays a fresh game at twenty times the game's clock, tapping the right name TAPS times.
-async function tapping(browser, url) {
+async function tapping(browser, url, taps) {
   const context = await browser.newContext(h.PHONE);
   const page = await context.newPage();
   const memory = sampler(browser);
@@ -146,8 +168,23 @@ async function tapping(browser, url) {
   return { tapTimes, frameTimes, memoryAfterLevel, peakAll, jsHeap, wasmBytes, writes };
 }
 
+// The bare page's peak memory: loaded, its frame drawn, then as long as a level's play lasts.
+async function bareMemory(browser, url) {
+  const context = await browser.newContext(h.PHONE);
+  const page = await context.newPage();
+  const memory = sampler(browser);
+  await page.goto(url);
+  await page.waitForFunction(firstFrameOf, BARE.probe);
+  await page.waitForTimeout(3000);
+  const peak = memory.peak;
+  memory.stop = true;
+  await context.close();
+  return peak;
+}
+
 async function main() {
   const server = await h.serve(site);
+  const bare = await h.serve(bareSite);
   const browser = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
   try {
     const code = ['zarvella.wasm', 'zarvella.js', 'page.js'].map((name) => {
@@ -159,23 +196,50 @@ async function main() {
     console.log('code: ' + code.map((c) => `${c.name} ${kb(c.size)}`).join(', ') +
                 `; total ${kb(total)} (${kb(gzip)} gzipped)`);
 
-    await firstFrame(browser, server.url, 1);  // the system's caches of the browser itself warm up
+    // The system's caches of the browser itself warm up.
+    await firstFrame(browser, server.url, 1);
+    await firstFrame(browser, bare.url, 1, BARE);
+    console.log('\nthe game\'s start, traced (ms from navigation; bytes as transferred):');
+    console.log('| Step | Start | End | Bytes |\n| --- | ---: | ---: | ---: |');
+    for (const row of await trace(browser, server.url)) {
+      console.log(`| ${row.what} | ${row.start.toFixed(1)} | ${row.end === undefined ? '' : row.end.toFixed(1)} | ` +
+                  `${row.bytes === undefined ? '' : row.bytes} |`);
+    }
+    const range = (v) => `${median(v).toFixed(0)} ms (${Math.min(...v).toFixed(0)} to ${Math.max(...v).toFixed(0)})`;
+    console.log(`\nfirst whole frame, ${RUNS} runs of each page, interleaved:`);
+    console.log('| CPU | Bare page | Game | Game / bare, medians | Bytes before it: bare, game |\n| --- | ---: | ---: | ---: | ---: |');
     for (const slowdown of [1, 4]) {
-      const runs = [];
-      for (let i = 0; i < 15; ++i) runs.push(await firstFrame(browser, server.url, slowdown));
-      const times = runs.map((r) => r.first);
-      console.log(`first frame${slowdown > 1 ? ' (CPU slowed ' + slowdown + 'x)' : ''}: median ${median(times).toFixed(0)} ms ` +
-                  `(${Math.min(...times).toFixed(0)} to ${Math.max(...times).toFixed(0)}), ` +
-                  `bytes before it ${kb(median(runs.map((r) => r.bytes)))}`);
+      const runs = { game: [], bare: [] };
+      for (let i = 0; i < RUNS; ++i) {
+        const order = i % 2 ? ['game', 'bare'] : ['bare', 'game'];
+        for (const which of order) {
+          runs[which].push(which === 'game' ? await firstFrame(browser, server.url, slowdown)
+                                            : await firstFrame(browser, bare.url, slowdown, BARE));
+        }
+      }
+      const times = (which) => runs[which].map((r) => r.first);
+      console.log(`| ${slowdown > 1 ? 'slowed ' + slowdown + 'x' : 'as it is'} | ${range(times('bare'))} | ${range(times('game'))} | ` +
+                  `${(median(times('game')) / median(times('bare'))).toFixed(2)} | ` +
+                  `${kb(median(runs.bare.map((r) => r.bytes)))}, ${kb(median(runs.game.map((r) => r.bytes)))} |`);
     }
 
-    // Each memory figure in a browser of its own, so that the page's renderer is the only one.
+    // Each memory figure in a browser of its own, so that the page's renderer is the only one;
+    // the bare page and a played level by turns.
     const fresh = async (measure) => {
       const own = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
       try { return await measure(own); } finally { await own.close(); }
     };
-    const bare = await fresh((own) => bareCanvas(own));
-    const played = await fresh((own) => tapping(own, server.url));
+    const memory = { bare: [], game: [] };
+    for (let i = 0; i < 3; ++i) {
+      memory.bare.push(await fresh((own) => bareMemory(own, bare.url)));
+      memory.game.push((await fresh((own) => tapping(own, server.url, 2))).memoryAfterLevel);
+    }
+    const mb = (b) => (b / 1048576).toFixed(1) + ' MB';
+    const mbs = (v) => `${mb(median(v))} (${mb(Math.min(...v))} to ${mb(Math.max(...v))})`;
+    console.log(`\npeak private memory of the page's renderer, 3 runs of each by turns: the bare page ${mbs(memory.bare)}, ` +
+                `the game over its first played level (navigation to the second right answer) ${mbs(memory.game)}; ` +
+                `the game above the bare page, medians: ${mb(median(memory.game) - median(memory.bare))}`);
+    const played = await fresh((own) => tapping(own, server.url, taps));
     console.log(`correct-answer tap with its saves, over ${played.tapTimes.length} taps: median ` +
                 `${median(played.tapTimes).toFixed(2)} ms, p99 ${quantile(played.tapTimes, 0.99).toFixed(2)} ms; ` +
                 `the whole frame holding it (input, frame loop, the write to storage, drawing): median ` +
@@ -183,14 +247,12 @@ async function main() {
     console.log(`a frame's write to IndexedDB, from the transaction's start to its completion (relaxed ` +
                 `durability while the page shows), over ${played.writes.length} writes: median ${median(played.writes).toFixed(2)} ms, ` +
                 `p99 ${quantile(played.writes, 0.99).toFixed(2)} ms`);
-    const mb = (b) => (b / 1048576).toFixed(1) + ' MB';
-    console.log(`peak private memory of the page's renderer process: ${mb(played.memoryAfterLevel)} over the first ` +
-                `played level (from navigation to the second right answer), ${mb(played.peakAll)} over ${played.tapTimes.length} levels; JS heap ` +
-                `${mb(played.jsHeap)}, WebAssembly memory ${mb(played.wasmBytes)}; a bare page animating a canvas ` +
-                `of the same size: ${mb(bare)}`);
+    console.log(`peak private memory of the page's renderer over ${played.tapTimes.length} levels: ${mb(played.peakAll)}; ` +
+                `JS heap ${mb(played.jsHeap)}, WebAssembly memory ${mb(played.wasmBytes)}`);
   } finally {
     await browser.close();
     server.stop();
+    bare.stop();
   }
 }
 

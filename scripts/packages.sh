@@ -17,9 +17,10 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-14 libclang-rt-14-dev
 # service's load benchmark runs on Redis beside raw redis-benchmark, and finds free ports with
 # Python.
 BENCH_PACKAGES=(strace redis-server redis-tools python3)
-# What the browser build needs: the compiler, the picture and font converters, the site's server,
-# and for its tests the browser that playwright-core drives (npm installs playwright-core itself).
-WEB_PACKAGES=(emscripten webp woff2 python3 python3-fonttools chromium)
+# What the browser build needs: the compiler, the picture, font and sound encoders (and the sound
+# decoders of the listening check), the site's server, and for its tests the browsers that
+# playwright-core and puppeteer-core drive (npm installs those two itself).
+WEB_PACKAGES=(emscripten webp woff2 opus-tools lame python3 python3-fonttools chromium firefox-esr)
 
 # Installs the packages that are missing, as root (through sudo when not root).
 install_packages() {
@@ -42,9 +43,10 @@ install_web_tools() {
   command -v npm >/dev/null || install_packages npm
 }
 
-# playwright-core for the browser tests, as the lock file pins it; it never downloads a browser.
+# playwright-core and puppeteer-core for the browser tests, as the lock file pins them; neither
+# downloads a browser.
 install_web_test_modules() {
   local folder=tests/web
   [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ] && return 0
-  (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -52,6 +52,8 @@ int zw_storeLength(const char* name, size_t length);
 void zw_storeCopy(const char* name, size_t length, char* out);
 void zw_storeWrite(const char* name, size_t length, const char* bytes, size_t byteCount,
                    double generation);
+// Writes again, durably, every value written since the last durable write.
+void zw_storeSync();
 // Moves the value under a new key; the key's length is returned and the key copied to out.
 int zw_storeSetAside(const char* name, size_t length, char* out, size_t outSize);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Puts the browser site together: the compiled code, the page and its service worker, the
-manifest and its home-screen icons (drawn by the screen-art tool), the font subset to the game's characters
-as WOFF2, and the pictures as lossy WebP. Only what changed since the last run is redone."""
+manifest and its home-screen icons (drawn by the screen-art tool), the font subset to the game's
+characters as WOFF2, the pictures as lossy WebP and the sounds as Opus and MP3 (the page plays the
+first format the browser takes). Only what changed since the last run is redone."""
 
 import argparse
 import concurrent.futures
@@ -16,6 +17,15 @@ from pathlib import Path
 FONT_DIR = Path('/usr/share/fonts/truetype/dejavu')
 # Quality for pictures drawn 1.5 to 2 times up on a phone's screen: sharp, a few KB each.
 WEBP_ARGS = ['-quiet', '-q', '82', '-m', '4', '-alpha_q', '90']
+# The sounds are mono: Opus at 56 kbit/s is clear for effects and the music alike; MP3, for a
+# browser without Opus, at a variable rate (-V 6, about 60 kbit/s), which gives a sharp start the
+# bits it needs: at a constant 64 kbit/s the sticker's overshot to full scale.
+SOUND_ENCODERS = {
+    '.opus': lambda source, target: ['opusenc', '--quiet', '--bitrate', '56', str(source), str(target)],
+    '.mp3': lambda source, target: ['lame', '--quiet', '-m', 'm', '-V', '6', str(source), str(target)],
+}
+# Sounds longer than this are streamed by the page, the others decoded whole once.
+STREAMED_SECONDS = 3
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
 
@@ -33,18 +43,57 @@ def webp(source, target):
     subprocess.run(['cwebp', *WEBP_ARGS, str(source), '-o', str(target)], check=True)
 
 
-def pictures(native_assets, out):
+def with_headroom(source, work):
+    """The rendered sound 1 dB lower: a lossy encoder's waveform overshoots the original's peaks,
+    which are at -1 dBFS, by up to about a decibel, and must not reach full scale."""
+    import array
+    import wave
+    target = work / source.name
+    if newer(target, [source]):
+        return target
+    with wave.open(str(source), 'rb') as wav:
+        params = wav.getparams()
+        if params.sampwidth != 2:
+            sys.exit(f'make_site: {source}: 16-bit samples expected, not {8 * params.sampwidth}-bit')
+        samples = array.array('h', wav.readframes(params.nframes))
+    scale = 10 ** (-1 / 20)
+    samples = array.array('h', (round(v * scale) for v in samples))
+    with wave.open(str(target), 'wb') as wav:
+        wav.setparams(params)
+        wav.writeframes(samples.tobytes())
+    return target
+
+
+def encode_sound(source, out, work):
+    targets = {suffix: out / (source.stem + suffix) for suffix in SOUND_ENCODERS}
+    if all(newer(target, [source]) for target in targets.values()):
+        return
+    lowered = with_headroom(source, work)
+    for suffix, command in SOUND_ENCODERS.items():
+        done = subprocess.run(command(lowered, targets[suffix]), capture_output=True, text=True)
+        if done.returncode != 0:
+            targets[suffix].unlink(missing_ok=True)
+            sys.exit(f'make_site: {command(lowered, targets[suffix])[0]} could not encode {source}: '
+                     f'{done.stderr.strip()}')
+
+
+def pictures_and_sounds(native_assets, out, work):
     out.mkdir(parents=True, exist_ok=True)
+    work.mkdir(parents=True, exist_ok=True)
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
         for source in sorted(native_assets.glob('*.png')):
             jobs.append(pool.submit(webp, source, out / (source.stem + '.webp')))
+        for source in sorted(native_assets.glob('*.wav')):
+            jobs.append(pool.submit(encode_sound, source, out, work))
         for job in jobs:
             job.result()
-    for source in sorted(native_assets.glob('*.wav')):
-        target = out / source.name
-        if not newer(target, [source]):
-            shutil.copy2(source, target)
+    # A build before this one served the sounds as WAV.
+    for stale in out.glob('*.wav'):
+        stale.unlink()
+    for suffix in SOUND_ENCODERS:
+        total = sum(p.stat().st_size for p in out.glob('*' + suffix))
+        print(f'site: sounds as {suffix[1:]}: {total / 1024:.0f} KB')
 
 
 def characters(content):
@@ -83,6 +132,63 @@ def fonts(content, out, work):
         subprocess.run(['woff2_compress', str(ttf)], check=True, stdout=subprocess.DEVNULL)
         shutil.move(str(ttf.with_suffix('.woff2')), target)
         (work / (name + '.chars')).write_text(text, encoding='utf-8')
+
+
+def first_frame_pictures(content):
+    """The pictures the boot screen shows in its first frame: the first of each element's art,
+    unless its layout names it blank."""
+    names = []
+    for line in (content / 'layout' / 'boot.layout').read_text(encoding='utf-8').splitlines():
+        fields = dict(word.split('=', 1) for word in line.split() if '=' in word)
+        blank = fields.get('blank', '').split(',')
+        if 'art' in fields and 'hidden' not in line.split() and '1' not in blank:
+            names.append(f"{fields['art']}-001")
+    return names
+
+
+def same_pictures(native_assets):
+    """Pictures drawn alike, each named with the first of its kind: the page decodes and keeps
+    one bitmap for them all (the marks' and the stars' animations hold a picture for several of
+    their steps)."""
+    first = {}
+    same = []
+    for source in sorted(native_assets.glob('*.png')):
+        digest = hashlib.sha256(source.read_bytes()).digest()
+        if digest in first:
+            same.append(f'{source.stem}={first[digest]}')
+        else:
+            first[digest] = source.stem
+    return same
+
+
+def streamed_sounds(native_assets):
+    """The sounds long enough to be played as they stream rather than decoded whole."""
+    import wave
+    names = []
+    for source in sorted(native_assets.glob('*.wav')):
+        with wave.open(str(source), 'rb') as wav:
+            if wav.getnframes() > STREAMED_SECONDS * wav.getframerate():
+                names.append(source.stem)
+    return names
+
+
+def filled_in(page, what, text):
+    marker = f'<!-- {what} -->\n'
+    if marker not in page:
+        sys.exit(f'make_site: index.html has no place for {what}')
+    return page.replace(marker, text)
+
+
+def page_with_build_facts(page, pictures, streamed, same):
+    """The page asks for what its first frame draws itself, while the code compiles, and knows
+    which sounds it streams and which pictures are alike."""
+    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
+                    for name in pictures)
+    page = filled_in(page, 'the first frame\'s pictures', links)
+    page = filled_in(page, 'the sounds played as they stream',
+                     f'<meta name="zarvella-streamed-sounds" content="{" ".join(streamed)}">\n')
+    return filled_in(page, 'the pictures drawn alike',
+                     f'<meta name="zarvella-same-pictures" content="{" ".join(same)}">\n')
 
 
 # Each home-screen icon: its file, size, the art drawn for it and whether it stands on the ground.
@@ -138,9 +244,14 @@ def main():
     work = out.parent / 'site-work'
     for name in ('zarvella.js', 'zarvella.wasm'):
         shutil.copy2(args.code / name, out / name)
-    for name in ('index.html', 'page.js', 'manifest.webmanifest'):
+    for name in ('page.js', 'manifest.webmanifest'):
         shutil.copy2(args.pages / name, out / name)
-    pictures(native_assets, out / 'assets')
+    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'),
+                                 first_frame_pictures(args.content), streamed_sounds(native_assets),
+                                 same_pictures(native_assets))
+    if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
+        (out / 'index.html').write_text(page, encoding='utf-8')
+    pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')
     fonts(args.content, out / 'fonts', work)
     icons(args.native, args.content / 'ui_art', out / 'icons', work)
 

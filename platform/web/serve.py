@@ -15,7 +15,8 @@ TYPES = {
     '.webp': 'image/webp',
     '.woff2': 'font/woff2',
     '.webmanifest': 'application/manifest+json',
-    '.wav': 'audio/wav',
+    '.opus': 'audio/ogg',
+    '.mp3': 'audio/mpeg',
     '.png': 'image/png',
     '.html': 'text/html; charset=utf-8',
 }
@@ -28,6 +29,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def setup(self):
         super().setup()
         self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def send_head(self):
+        # A file's time is kept to the second: a build put in place within the second of the last
+        # one would be answered "not modified", and a browser would keep the old build's files.
+        del self.headers['If-Modified-Since']
+        return super().send_head()
 
     def end_headers(self):
         # The service worker keeps the offline copy; the network copy is always asked afresh.

@@ -1,5 +1,8 @@
 #include "platform/web/web_platform.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/web/browser.hpp"
 #include "platform/web/page_input.hpp"
 
@@ -7,15 +10,17 @@ namespace zarvella {
 
 WebPlatform::WebPlatform(uint64_t seed)
     : shared_("/content", seed),
-      loop_(shared_.timers, shared_.tweens, [this] { stores_.checkpointAll(); }) {
+      loop_(
+          shared_.timers, shared_.tweens, [this] { stores_.checkpointAll(); },
+          [this] { stores_.makeDurable(); }) {
   platform_ = std::make_unique<Platform>(
       shared_.platformWith(stores_, *this, sound_, *this, *this, ads_, *this, *this));
 }
 
-void WebPlatform::setNow(double nowMs) {
+void WebPlatform::advanceClock(double nowMs) {
   // The page's clock only goes forward, and timers are kept in microseconds.
-  if (nowMs > lastNowMs_) lastNowMs_ = nowMs;
-  loop_.setNow(int64_t(lastNowMs_ * 1000));
+  nowMicros_ = std::max(nowMicros_, int64_t(std::llround(nowMs * 1000)));
+  loop_.setNow(nowMicros_);
 }
 
 void WebPlatform::start(FrameClient& game) {
@@ -27,7 +32,8 @@ void WebPlatform::start(FrameClient& game) {
 
 bool WebPlatform::frame(double nowMs) {
   if (!running_ || !game_) return false;
-  loop_.runFrame(int64_t((nowMs > lastNowMs_ ? (lastNowMs_ = nowMs) : lastNowMs_) * 1000));
+  advanceClock(nowMs);
+  loop_.runFrame(nowMicros_);
   if (!running_) return false;
   draw(game_->stage());
   return running_;
@@ -62,8 +68,9 @@ void WebPlatform::visibility(bool visible) {
   if (!running_ || !game_ || visible == !background_) return;
   background_ = !visible;
   if (background_) {
+    // A hidden page may be ended, or the phone lose power, at any moment from now on.
     game_->deactivated();
-    stores_.checkpointAll();
+    loop_.makeDurable();
   } else {
     mustDraw_ = true;
     game_->activated();
@@ -73,7 +80,7 @@ void WebPlatform::visibility(bool visible) {
 void WebPlatform::quit() {
   if (!running_) return;
   running_ = false;
-  stores_.checkpointAll();
+  loop_.makeDurable();
   sound_.stopAll();
   zw_quit();
 }

@@ -31,15 +31,18 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   DebugLog& log() { return *this; }
 
   void start(FrameClient& game);
-  // One animation frame: input already delivered, then the frame loop, then the drawing.
-  // Returns false once the game has quit.
+  // The page's clock, moved before anything of a frame or an event is delivered, so that the
+  // timers and tweens a tap starts run from the time of the frame that delivers it.
+  void advanceClock(double nowMs);
+  // One animation frame at that time: input already delivered, then the frame loop, then the
+  // drawing. Returns false once the game has quit.
   bool frame(double nowMs);
   void pointer(bool tap, double x, double y);
   bool key(int code);
   void visibility(bool visible);
   void soundEnded(PlaybackId playback) { sound_.ended(playback); }
   // The page is going away: what was saved goes to storage now.
-  void flush() { stores_.checkpointAll(); }
+  void flush() { loop_.makeDurable(); }
   bool running() const { return running_; }
   // Where the stage stands on the page now, in CSS pixels.
   StageFit currentFit() const;
@@ -71,7 +74,6 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // DebugLog
   void line(std::string_view text) override;
 
-  void setNow(double nowMs);
   void draw(const StageView& stage);
   void drawShown(const DrawnElement& shown, const LineMeasure& measure);
   void drawOverlays(const StageFit& fit, StageSize stage);
@@ -91,7 +93,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   FrameClient* game_ = nullptr;
   bool running_ = true;
   bool background_ = false;
-  double lastNowMs_ = 0;
+  int64_t nowMicros_ = 0;
   size_t lastSignature_ = 0;
   bool mustDraw_ = true;
   uint64_t framesDrawn_ = 0;

@@ -78,4 +78,9 @@ void WebProgressStores::checkpointAll() {
   for (auto& [name, store] : stores_) store->checkpoint();
 }
 
+void WebProgressStores::makeDurable() {
+  checkpointAll();
+  zw_storeSync();
+}
+
 }  // namespace zarvella

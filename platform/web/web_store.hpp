@@ -47,6 +47,8 @@ class WebProgressStores final : public ProgressStores {
  public:
   OpenedStore open(std::string_view name) override;
   void checkpointAll();
+  // What the frames wrote so far, on the disk: the page is hidden or the game has quit.
+  void makeDurable();
 
  private:
   std::map<std::string, std::unique_ptr<WebProgressStore>, std::less<>> stores_;

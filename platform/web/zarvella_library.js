@@ -57,6 +57,7 @@ mergeInto(LibraryManager.library, {
     Module.page.store.write(UTF8ToString(name, length), HEAPU8.slice(bytes, bytes + count),
                             generation);
   },
+  zw_storeSync: function () { Module.page.store.sync(); },
   zw_storeSetAside: function (name, length, out, outSize) {
     var key = Module.page.store.setAside(UTF8ToString(name, length));
     if (!key) return 0;

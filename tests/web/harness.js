@@ -1,6 +1,6 @@
-// What the browser test, the kill trial and the page benchmark share: the site's own server on a
-// free port, Debian's Chromium driven by playwright-core in a phone profile, and the page's probe
-// of what it drew (the page records it when opened with ?test).
+// What the browser tests, the kill trial and the page benchmark share: the site's own server on a
+// free port, Debian's Chromium driven by playwright-core in a phone profile (or Firefox ESR, see
+// firefox.js), and the page's probe of what it drew (the page records it when opened with ?test).
 'use strict';
 
 const { spawn } = require('child_process');
@@ -28,7 +28,11 @@ function serve(site) {
   });
 }
 
+// The engine the tests play in: Chromium, or Firefox with ZARVELLA_BROWSER=firefox.
+const ENGINE = process.env.ZARVELLA_BROWSER || 'chromium';
+
 async function phone(options = {}) {
+  if (ENGINE === 'firefox') return require('./firefox').firefoxPhone(PHONE, options);
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: BROWSER_ARGS });
   const context = await browser.newContext({ ...PHONE, ...options });
   return { browser, context };
@@ -105,4 +109,4 @@ function bank() {
   return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
 }
 
-module.exports = { chromium, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, folders, checks, bank };
+module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, folders, checks, bank };

@@ -1,11 +1,11 @@
-// Plays the browser build in Chromium as a phone (390x844 CSS pixels, DPR 3, touch, mobile) with
-// real touch events: title, preloader, tutorial, the intro answered wrongly then rightly, the
-// result panel and the next level, a sticker and the hint; a reload resumes the level; offline
-// the game still plays; the back gesture opens the quit dialog; a damaged saved value is kept
-// aside and the game starts afresh. Fitted names stand on one line inside their buttons. Then, in
-// a landscape desktop window, the stage keeps its shape with its backdrop carried on, a click lands
-// on its control, and a level is played with the keys alone. Screenshots of each step go to the
-// folder given.
+// Plays the browser build in Chromium (or Firefox, ZARVELLA_BROWSER=firefox) as a phone (390x844
+// CSS pixels, DPR 3, touch, mobile) with real touch events: title, preloader, tutorial, the intro
+// answered wrongly then rightly, the result panel and the next level, a sticker and the hint; a
+// reload resumes the level; offline the game still plays; the back gesture opens the quit dialog;
+// a damaged saved value is kept aside and the game starts afresh. Fitted names stand on one line
+// inside their buttons. Then, in a landscape desktop window, the stage keeps its shape with its
+// backdrop carried on, a click lands on its control, and a level is played with the keys alone.
+// Screenshots of each step go to the folder given.
 //   node tests/web/play_test.js build-web/site docs/screenshots
 'use strict';
 
@@ -203,7 +203,8 @@ async function main() {
     check('a tap on it starts the game afresh at the title', true);
 
     // A damaged value: kept aside, and the game starts afresh.
-    await page.goto(server.url + 'manifest.webmanifest');
+    // A page of the site's own (a picture) with the game not running.
+    await page.goto(server.url + 'icons/icon-192.png');
     await page.evaluate(() => new Promise((resolve, reject) => {
       const open = indexedDB.open('zarvella', 1);
       open.onsuccess = () => {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests: builds the site (after the native build, whose tools draw its
-# pictures), plays it as a phone in Chromium, sweeps its play surface, then runs the kill trial.
+# pictures and sounds), listens to its sounds decoded from what it serves, plays it as a phone in
+# Chromium, sweeps its play surface, tries the page's life around the game (its clock, the page
+# hidden, a new build over an old one), the same three in Firefox, then runs the kill trial.
 #   bash tests/web/run.sh [build|play|kill]   one part alone; all three by default
 #   ZARVELLA_KILLS=N sets the kill trial's count (200), ZARVELLA_ANSWER_KILLS=N that of its
 #   kills after right taps (80)
@@ -19,8 +21,14 @@ if [ "$part" = all ] || [ "$part" = build ]; then
   cmake --build --preset web
 fi
 if [ "$part" = all ] || [ "$part" = play ]; then
+  bash tools/sound/listen_compressed.sh build-web/site/assets build/assets
   node tests/web/play_test.js build-web/site build-web/shots
   node tests/web/surface_test.js build-web/site build-web/shots
+  node tests/web/lifecycle_test.js build-web/site
+  # The same three in Debian's Firefox ESR, a second engine (its shots beside Chromium's).
+  for test in play_test surface_test lifecycle_test; do
+    ZARVELLA_BROWSER=firefox node tests/web/$test.js build-web/site build-web/shots-firefox
+  done
 fi
 if [ "$part" = all ] || [ "$part" = kill ]; then
   node tests/web/kill_trial.js build-web/site "${ZARVELLA_KILLS:-200}" 4 "${ZARVELLA_ANSWER_KILLS:-80}"

@@ -26,7 +26,11 @@ var Module = (function () {
   const queue = [];
   const endedSounds = [];
   const drawn = [];
-  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {} };
+  const probe = { drawn: [], taps: [], saves: [], lines: [], notReady: {}, sounds: [], writes: [], visibility: [], decodedAs: {},
+                  frames: [] };
+  // For the page bench: the start's steps as marks on the page's timeline.
+  function traced(what) { if (recording) performance.mark('zarvella: ' + what); }
+  traced('page script runs');
 
   function fit() {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
@@ -53,7 +57,12 @@ var Module = (function () {
   const AHEAD_AT_ONCE = 4;
   let aheadFetching = 0;
 
-  function picture(name) {
+  // Pictures drawn alike share one bitmap, under the first one's name (the build lists them).
+  const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
+    .split(' ').filter(Boolean).map((pair) => pair.split('=')));
+
+  function picture(drawnName) {
+    const name = samePictures.get(drawnName) || drawnName;
     let entry = pictures.get(name);
     if (entry) return entry;
     // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
@@ -70,9 +79,26 @@ var Module = (function () {
         entry.bytes = bitmap.width * bitmap.height * 4;
         pictureBytes += entry.bytes;
         arrived = true;
+        if (!firstFrameAt) traced('decoded ' + name);
       })
-      .catch(() => page.log('picture ' + name + ' is missing from the site'));
+      .catch(() => {
+        entry.failed = true;
+        page.log('picture ' + name + ' is missing from the site');
+      });
     return entry;
+  }
+
+  // The first frame's pictures, which the page's preload hints ask for: decoded while the code
+  // compiles, and held until the stage has drawn them.
+  const firstPictures = Promise.all(Array.from(document.querySelectorAll('link[rel=preload][href^="assets/"]'), (link) => {
+    const entry = picture(link.getAttribute('href').slice('assets/'.length).replace(/\.webp$/, ''));
+    entry.untilDrawn = true;
+    return entry.fetched;
+  }));
+  // The first frame is the first drawn whole: every picture it draws at hand.
+  let frameWhole = true;
+  function drawnReady(entry) {
+    if (!entry.ready && !entry.failed) frameWhole = false;
   }
 
   function fetchAhead() {
@@ -160,7 +186,47 @@ var Module = (function () {
   }
 
   // ---- sound through Web Audio, unlocked at the first tap ----
+  // The site serves each sound as Opus and as MP3: Opus where the browser says it plays it, and
+  // MP3, which every browser plays, where it does not or where its decoder refuses the file.
+  function soundFormats() {
+    const audio = document.createElement('audio');
+    const opus = audio.canPlayType && audio.canPlayType('audio/ogg; codecs=opus') !== '';
+    return opus ? ['opus', 'mp3'] : ['mp3'];
+  }
+  function decodeSound(context, name, formats) {
+    return fetch('assets/' + name + '.' + formats[0])
+      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+      .then((bytes) => context.decodeAudioData(bytes))
+      .then((buffer) => {
+        if (recording) probe.decodedAs[name] = formats[0];
+        return buffer;
+      })
+      .catch((e) => (formats.length > 1 ? decodeSound(context, name, formats.slice(1)) : Promise.reject(e)));
+  }
+
+  // The long sounds (the music, the wind) are played as they stream, by a media element each:
+  // decoded whole, they would hold seconds of samples in memory (the music alone 7 MB).
+  const streamedSounds = new Set(((document.querySelector('meta[name="zarvella-streamed-sounds"]') || {}).content || '')
+    .split(' ').filter(Boolean));
+  function playStreamed(entry, name, format, ended) {
+    const media = new Audio('assets/' + name + '.' + format);
+    media.preload = 'auto';
+    media.currentTime = entry.startMs / 1000;
+    media.onended = ended;
+    entry.media = media;
+    if (recording) probe.decodedAs[name] = 'streamed ' + format;
+    // Before the player's first tap the browser refuses to start it; the tap starts it (unlock).
+    media.play().catch(() => { entry.refused = true; });
+  }
+  function stopStreamed(entry) {
+    entry.media.onended = null;
+    entry.media.pause();
+    entry.media.removeAttribute('src');
+    entry.media.load();
+  }
+
   const sound = {
+    formats: soundFormats(),
     context: null,
     buffers: new Map(),
     playing: new Map(),
@@ -174,22 +240,31 @@ var Module = (function () {
     unlock() {
       const context = this.ctx();
       if (context && context.state === 'suspended') context.resume();
+      for (const entry of this.playing.values()) {
+        if (entry.refused) { entry.refused = false; entry.media.play().catch(() => {}); }
+      }
     },
     load(name) {
       let buffer = this.buffers.get(name);
       if (!buffer) {
         const context = this.ctx();
-        buffer = fetch('assets/' + name + '.wav')
-          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
-          .then((bytes) => context.decodeAudioData(bytes))
+        buffer = decodeSound(context, name, this.formats)
           .catch(() => { page.log('sound ' + name + ' cannot be played here'); return null; });
         this.buffers.set(name, buffer);
       }
       return buffer;
     },
     play(id, name, startMs) {
-      const entry = { startMs, source: null, startedAt: 0 };
+      if (recording) probe.sounds.push({ name, at: frameClock });
+      const entry = { startMs, source: null, startedAt: 0, media: null };
       this.playing.set(id, entry);
+      if (streamedSounds.has(name)) {
+        return playStreamed(entry, name, this.formats[0], () => {
+          if (this.playing.get(id) !== entry) return;
+          this.playing.delete(id);
+          endedSounds.push(id);
+        });
+      }
       if (!this.ctx()) return;
       this.load(name).then((buffer) => {
         if (this.playing.get(id) !== entry) return;
@@ -211,10 +286,12 @@ var Module = (function () {
       const entry = this.playing.get(id);
       this.playing.delete(id);
       if (entry && entry.source) { entry.source.onended = null; entry.source.stop(); }
+      if (entry && entry.media) stopStreamed(entry);
     },
     position(id) {
       const entry = this.playing.get(id);
       if (!entry) return 0;
+      if (entry.media) return entry.media.currentTime * 1000;
       if (!entry.source) return entry.startMs;
       return entry.startMs + (this.context.currentTime - entry.startedAt) * 1000;
     },
@@ -300,11 +377,32 @@ var Module = (function () {
       } catch (e) {
         return this.fail(name, e.name);
       }
+      const durability = tx.durability || (document.hidden ? 'strict' : 'relaxed');
+      if (durability !== 'strict') this.unsynced.add(name);
       tx.oncomplete = () => {
         if (recording) probe.saves.push(performance.now() - started);
+        if (recording) probe.writes.push({ name, generation, durability, hidden: document.hidden });
         if (debug) console.log('zarvella saved ' + name + ' generation ' + generation);
       };
       tx.onabort = () => this.fail(name, tx.error ? tx.error.name : 'aborted');
+    },
+    // Once the page is hidden or the game has quit: every value written since the last write that
+    // reached the disk is written again, to the disk.
+    unsynced: new Set(),
+    sync() {
+      if (!this.db || !this.unsynced.size) return;
+      const names = [...this.unsynced];
+      this.unsynced.clear();
+      try {
+        const tx = this.db.transaction('stores', 'readwrite', { durability: 'strict' });
+        for (const name of names) tx.objectStore('stores').put(this.values.get(name), name);
+        tx.oncomplete = () => {
+          if (recording) probe.writes.push({ name: names.join(), durability: 'strict', hidden: document.hidden, sync: true });
+        };
+        tx.onabort = () => this.fail(names.join(), tx.error ? tx.error.name : 'aborted');
+      } catch (e) {
+        this.fail(names.join(), e.name);
+      }
     },
     setAside(name) {
       if (!this.db) return '';
@@ -344,6 +442,7 @@ var Module = (function () {
       stageW = w; stageH = h;
       fitted = { scale, offsetX, offsetY };
       ++frameNo;
+      frameWhole = true;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#080e20';
@@ -374,6 +473,7 @@ var Module = (function () {
     drawBandTile(art, number, x, y, w, h, flipX, flipY, alpha) {
       const entry = picture(art + '-' + String(number).padStart(3, '0'));
       entry.lastFrame = frameNo;
+      drawnReady(entry);
       if (recording) probe.stage.bands[probe.stage.bands.length - 1].tiles.push({ art, ready: entry.ready });
       if (!entry.ready) return;
       ctx.save();
@@ -395,6 +495,7 @@ var Module = (function () {
       const name = art + '-' + String(number).padStart(3, '0');
       const entry = picture(name);
       entry.lastFrame = frameNo;
+      drawnReady(entry);
       if (entry.ready) entry.untilDrawn = false;
       // For the tests: how often each art was drawn before its picture had arrived.
       if (recording && !entry.ready) probe.notReady[art] = (probe.notReady[art] || 0) + 1;
@@ -465,7 +566,7 @@ var Module = (function () {
       ctx.restore();
       ctx.globalAlpha = 1;
       if (recording) probe.drawn = drawn.slice();
-      if (!firstFrameAt) {
+      if (!firstFrameAt && frameWhole) {
         firstFrameAt = performance.now();
         performance.mark('zarvella-first-frame');
         setTimeout(registerWorker, 0);
@@ -482,13 +583,14 @@ var Module = (function () {
     openAddress(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
     setKeepAwake(on) { wantAwake = on; keepAwake(); },
     quit() {
+      if (recording) probe.quitAt = frameClock;
       running = false;
       sound.stopAll();
       if (wakeLock) wakeLock.release().catch(() => {});
       canvas.style.display = 'none';
       const again = document.getElementById('again');
       again.style.display = 'flex';
-      again.addEventListener('pointerdown', () => location.reload(), { once: true });
+      again.addEventListener('pointerdown', playAgain, { once: true });
     },
   };
 
@@ -551,9 +653,26 @@ var Module = (function () {
   document.addEventListener('visibilitychange', () => {
     queue.push({ kind: 'visibility', visible: !document.hidden });
     keepAwake();
+    deliverNow();
+    if (recording) probe.visibility.push({ hidden: document.hidden, at: frameClock });
     schedule();
   });
   window.addEventListener('pagehide', () => { if (game) Module._zw_flush(game); });
+
+  // The time of the frame or event under way, on the game's clock: the clock is moved to it
+  // before its input is delivered.
+  let frameClock = 0;
+  function clockAt(now) {
+    frameClock = now * speed;
+    Module._zw_clock(game, frameClock);
+  }
+  // The page hidden reaches the game when it happens: a hidden page's next frame may be seconds
+  // away, and what was saved must reach the disk before the phone ends the page.
+  function deliverNow() {
+    if (!game || !running) return;
+    clockAt(performance.now());
+    deliver();
+  }
 
   function deliver() {
     while (queue.length && running) {
@@ -562,7 +681,7 @@ var Module = (function () {
         const before = performance.now();
         Module._zw_pointer(game, 1, event.x, event.y);
         if (recording) {
-          tapsThisFrame.push({ ms: performance.now() - before, x: event.x, y: event.y });
+          tapsThisFrame.push({ ms: performance.now() - before, x: event.x, y: event.y, at: frameClock });
           probe.taps.push(tapsThisFrame[tapsThisFrame.length - 1]);
         }
       } else if (event.kind === 'move') {
@@ -585,18 +704,25 @@ var Module = (function () {
     else requestAnimationFrame((now) => mine === token && frame(now));
   }
   const tapsThisFrame = [];
+  let storedValuesRead = false;
   function frame(now) {
     if (!running) return;
     const before = performance.now();
+    const drawnBefore = frameNo;
     tapsThisFrame.length = 0;
+    clockAt(now);
     deliver();
-    if (running && !Module._zw_frame(game, now * speed)) running = false;
+    if (running && !Module._zw_frame(game, frameClock)) running = false;
+    if (recording && (!firstFrameAt || firstFrameAt >= before)) {
+      probe.frames.push({ start: before, end: performance.now(), drawn: frameNo > drawnBefore, whole: firstFrameAt >= before });
+    }
     if (recording) {
       const ms = performance.now() - before;
       // The whole frame that delivered a tap: input, the frame loop, the write to storage, drawing.
       for (const tap of tapsThisFrame) tap.frameMs = ms;
     }
-    if (running) schedule();
+    if (running && storedValuesRead) schedule();
+    else if (running) saved.then(schedule);
   }
 
   function registerWorker() {
@@ -605,12 +731,32 @@ var Module = (function () {
     }
   }
 
+  // Playing again starts the newest build: one the service worker holds ready takes over first.
+  function playAgain() {
+    const worker = 'serviceWorker' in navigator ? navigator.serviceWorker : null;
+    const reload = () => location.reload();
+    if (!worker || !worker.controller) return reload();
+    worker.getRegistration().then((registration) => {
+      if (!registration || !registration.waiting) return reload();
+      worker.addEventListener('controllerchange', reload, { once: true });
+      registration.waiting.postMessage('take over');
+    }).catch(reload);
+  }
+
   const fonts = Promise.all([
     new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans.woff2)').load(),
     new FontFace('ZarvellaSans', 'url(fonts/dejavu-sans-bold.woff2)', { weight: 'bold' }).load(),
-  ]).then((faces) => faces.forEach((face) => document.fonts.add(face)))
+  ]).then((faces) => { faces.forEach((face) => document.fonts.add(face)); traced('fonts ready'); })
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
-  const saved = store.preload();
+  const saved = store.preload().then(() => {
+    storedValuesRead = true;
+    traced('stored values read');
+  });
+  // The code compiles as it streams from the moment this script runs, before emscripten's own
+  // script has even arrived; its fetch is the one the page's preload hint started.
+  const compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('zarvella.wasm'))
+                                                 : Promise.reject(new Error('no streaming')))
+    .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
   function cString(pointer) {
     const heap = Module.HEAPU8;
@@ -634,13 +780,23 @@ var Module = (function () {
 
   return {
     page,
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((e) => page.log('the game\'s code cannot start in this browser: ' + e.message));
+      return {};
+    },
     onRuntimeInitialized() {
-      Promise.all([fonts, saved]).then(() => {
+      traced('code compiled and started');
+      // The first frame needs no saved progress (the title reads it); the frames after it wait.
+      fonts.then(() => {
         const seed = crypto.getRandomValues(new Uint32Array(2));
-        game = Module._zw_create(seed[0] * 4294967296 + seed[1]);
+        game = Module._zw_create(seed[0] * 4294967296 + seed[1], performance.now() * speed);
+        traced('game created');
         if (!game) return;
         history.pushState({ zarvella: true }, '');
-        schedule();
+        // The first frame waits for its own pictures, so that it is drawn whole at once rather
+        // than over later frames that would each ask for more.
+        firstPictures.then(schedule);
       });
     },
   };

@@ -1,11 +1,20 @@
 // Keeps the whole site in one cache named for its build, so that the game plays with no network
-// after its first visit; a new build fills its own cache and then drops the older ones.
+// after its first visit. A new build fills its own cache and then waits: a page started on the
+// old build keeps being served the old build's files until it is gone, so that no page ever runs
+// on a mix of the two; at the next start the new build takes over and drops the older caches.
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'zarvella-' + VERSION;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Asked of the server afresh, never of the browser's own cache, which may hold the old build.
+  const requests = FILES.map((file) => new Request(file, { cache: 'no-cache' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)));
+});
+
+// A page whose game has quit fetches nothing more of its build: it may hand over at once.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
