@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kOffAxisDegrees = 36.0;
 constexpr double kEyeHeight = 1.45;
-constexpr double kLensDegrees = 40.0;      // across the picture: a 50 mm lens on a full frame
+constexpr double kLensDegrees = 30.0;      // across the picture: a 65 mm lens on a full frame
 constexpr double kNearestCornerY = 438.0;  // on the scene's road
 
 Camera aimed(const art::CarRecipe& r, double distance) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "triangulate.hpp"
+#include "wheel_mesh.hpp"
 
 namespace zarvella::art3d {
 
@@ -128,9 +129,19 @@ class PartLayer {
       : recipe_(r), shape_(s), materials_(m) {}
 
   void side(const art::Feature& f, double lift) {
-    if (f.layer == art::Layer::Back) return;
     const std::uint16_t material = materials_.of(f.finish);
     const std::vector<art::Point> poly = outline_of(f);
+    if (f.layer == art::Layer::Back) {
+      behind(poly, material);
+      return;
+    }
+    if (f.kind == art::FeatureKind::Spare) {
+      // Carried in the wing, its outer face flush with the car's widest point.
+      const double z = recipe_.width / 2.0 - 0.13 * f.radius * 2.0;
+      mesh_.append(spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0,
+                               materials_));
+      return;
+    }
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       const double outer = recipe_.width / 2.0 - std::max(f.depth, 0.0);
@@ -194,6 +205,18 @@ class PartLayer {
   }
 
   Mesh take() { return std::move(mesh_); }
+
+  // A part drawn behind the body in the side view stands on the centre line, as wide as it is
+  // tall: a spare wheel on the tail, a tank behind the seats.
+  void behind(const std::vector<art::Point>& poly, std::uint16_t material) {
+    double low = 1e9, high = -1e9;
+    for (const art::Point& p : poly) {
+      low = std::min(low, p.y);
+      high = std::max(high, p.y);
+    }
+    const double half = std::min((high - low) / 2.0, recipe_.width / 2.0);
+    add_slab(mesh_, poly, half, 2.0 * half, 1.0, material);
+  }
 
  private:
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {

@@ -23,7 +23,7 @@ std::string finish_of(Sheen sheen) {
   switch (sheen) {
     case Sheen::Paint:
       return "finish{ambient 0.03 diffuse 0.72 specular 0.55 roughness 0.003 "
-             "reflection{0.025,0.32 fresnel on} conserve_energy}";
+             "reflection{0.04,0.55 fresnel on} conserve_energy}";
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.25 specular 0.9 roughness 0.001 "
              "reflection{0.08,0.7 fresnel on} conserve_energy}";
@@ -58,8 +58,7 @@ void write_camera(std::ostringstream& out, const Camera& c) {
 void write_light(std::ostringstream& out, const CarModel& m, const LightRig& light) {
   const Vec3 toward = normalised(light.key);
   const Vec3 at = Vec3{m.length / 2.0, 0.0, 0.0} + toward * 30.0;
-  out << "light_source{" << vec(at) << " rgb " << light.keyStrength
-      << " area_light <6,0,0>,<0,0,6>,5,5 adaptive 0 circular orient}\n";
+  out << "light_source{" << vec(at) << " rgb " << light.keyStrength << "}\n";
   // The sky's light from above, without shadows: it is what keeps the lower sides darker.
   out << "light_source{" << vec({m.length / 2.0, 40.0, 0.0}) << " rgb " << light.skyStrength
       << " shadowless}\n";

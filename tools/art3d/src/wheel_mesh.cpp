@@ -43,13 +43,16 @@ void revolve(Mesh& mesh, const WheelFrame& w, const std::vector<std::pair<double
   }
 }
 
-// A flat disc facing outwards (hub faces, the dark well behind spokes).
-void disc(Mesh& mesh, const WheelFrame& w, double radius, double offset, std::uint16_t material) {
+// A flat disc facing outwards (hub faces, the dark well behind spokes), or its upper half.
+void disc(Mesh& mesh, const WheelFrame& w, double radius, double offset, std::uint16_t material,
+          bool upper_half = false) {
   const std::uint32_t c = mesh.add_point(w.at(0.0, 0.0, offset), w.axis());
   std::vector<std::uint32_t> rim;
-  for (int i = 0; i < kAround; ++i)
-    rim.push_back(mesh.add_point(w.at(radius, kTau * i / kAround, offset), w.axis()));
-  for (int i = 0; i < kAround; ++i) mesh.add_triangle(c, rim[i], rim[(i + 1) % kAround], material);
+  const double sweep = upper_half ? kTau / 2.0 : kTau;
+  const int steps = upper_half ? kAround / 2 : kAround;
+  for (int i = 0; i <= steps; ++i)
+    rim.push_back(mesh.add_point(w.at(radius, sweep * i / steps, offset), w.axis()));
+  for (int i = 0; i < steps; ++i) mesh.add_triangle(c, rim[i], rim[i + 1], material);
 }
 
 // One spoke: a flat bar from the hub to the rim, a little proud of the wheel's well.
@@ -125,8 +128,10 @@ void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
     tyre.push_back({rimR + (r - rimR) * c, half * s});
   }
   revolve(mesh, w, tyre, rubber);
-  // The wheel well's dark back, so the arch never shows the sky through the car.
-  disc(mesh, w, r + 0.035, -half - 0.02, materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte}));
+  // The wheel well's dark back, so the arch never shows the sky through the car; only above the
+  // axle, so no second dark wheel shows below.
+  disc(mesh, w, r + 0.035, -half - 0.02, materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte}),
+       true);
   if (look.whitewall) {
     const std::uint16_t white = materials.of(Material{{0.93, 0.93, 0.9}, Sheen::Satin});
     revolve(mesh, w,
@@ -137,6 +142,16 @@ void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
 }
 
 }  // namespace
+
+Mesh spare_wheel(const art::WheelLook& look, double diameter, Vec3 centre, double outward,
+                 MaterialTable& materials) {
+  art::WheelLook spare = look;
+  spare.diameter = diameter;
+  Mesh mesh;
+  wheel(mesh, spare, centre, outward, materials);
+  mesh.smooth_normals();
+  return mesh;
+}
 
 Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials) {
   Mesh mesh;

@@ -9,4 +9,8 @@ namespace zarvella::art3d {
 // (spokes, hubcap, steel, wire ...), each wheel facing outwards from its own side.
 Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials);
 
+// A spare wheel of this diameter facing outwards (+1: towards the near side) from its centre.
+Mesh spare_wheel(const art::WheelLook& look, double diameter, Vec3 centre, double outward,
+                 MaterialTable& materials);
+
 }  // namespace zarvella::art3d
