@@ -77,6 +77,8 @@ int dispatch(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (args.size() >= 3 && args.size() % 2 == 1 && args[0] == "render") return render(args, out);
   if (args.size() == 4 && args[0] == "scene") return write_scene(args, out);
   if ((args.size() == 3 || args.size() == 5) && args[0] == "trial") {
+    // Each renderer is timed on one thread, as the full set runs one car per core.
+    setenv("LP_NUM_THREADS", "1", 1);
     const std::vector<int> pictures =
         args.size() == 5 && args[3] == "--only" ? picture_list(args[4]) : std::vector{1, 24, 138};
     write_trial_sheet(args[1], pictures, args[2]);
