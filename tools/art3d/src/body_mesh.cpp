@@ -20,9 +20,10 @@ std::vector<Vec3> ring(const BodyShape& shape, double x) {
     const double y = s.low + (s.high - s.low) * t;
     near.push_back({x, y, shape.half_width(x, y)});
   }
-  std::vector<Vec3> all = near;
+  std::vector<Vec3> all;
+  for (const Vec3& p : near) all.push_back({p.x, p.y, shape.centre() + p.z});
   for (int k = kHeights - 1; k >= 1; --k) {
-    all.push_back({x, near[k].y, -near[k].z});
+    all.push_back({x, near[k].y, shape.centre() - near[k].z});
   }
   return all;
 }

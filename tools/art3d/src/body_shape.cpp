@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zarvella::art3d {
 
@@ -52,20 +53,46 @@ double lookup(const std::vector<double>& table, double at, double step) {
 
 }  // namespace
 
-BodyShape::BodyShape(const art::CarRecipe& recipe)
-    : recipe_(recipe), outline_(art::flatten(recipe.body, true)) {
+SolidSpec body_spec(const art::CarRecipe& recipe) {
+  SolidSpec s;
+  s.outline = art::flatten(recipe.body, true);
+  s.halfWidth = recipe.width / 2.0;
+  s.section = recipe.section;
+  s.noseRound = std::min(0.38, recipe.width * 0.24);
+  s.tailRound = std::min(0.3, recipe.width * 0.2);
+  s.wheels = recipe.wheels;
+  return s;
+}
+
+SolidSpec part_spec(const art::CarRecipe& recipe, const art::Feature& part, double sign) {
+  SolidSpec s;
+  s.outline = art::flatten(part.points, true);
+  s.halfWidth = part.thick / 2.0;
+  s.centre = sign * (recipe.width / 2.0 - std::max(part.depth, 0.0) - part.thick / 2.0);
+  s.noseRound = part.thick * 0.7;
+  s.tailRound = part.thick * 0.7;
+  s.topBand = 0.12;
+  s.lowBand = 0.02;
+  s.wheels = recipe.wheels;
+  return s;
+}
+
+BodyShape::BodyShape(SolidSpec spec) : spec_(std::move(spec)) {
   tail_ = 1e9;
   nose_ = -1e9;
-  for (const art::Point& p : outline_) {
+  double top = 0.0;
+  for (const art::Point& p : spec_.outline) {
     tail_ = std::min(tail_, p.x);
     nose_ = std::max(nose_, p.x);
+    top = std::max(top, p.y);
   }
+  const auto& outline_ = spec_.outline;
   for (double x = tail_; x <= nose_ + step_; x += step_) {
     Span s = vertical_crossings(outline_, std::clamp(x, tail_ + 1e-4, nose_ - 1e-4));
     if (s.low > s.high) s = {0.0, 0.0};
     spans_.push_back(s);
   }
-  for (double y = 0.0; y <= recipe.height + step_; y += step_) {
+  for (double y = 0.0; y <= top + step_; y += step_) {
     const auto [low, high] = horizontal_crossings(outline_, y);
     tailAt_.push_back(low > high ? nose_ : low);
     noseAt_.push_back(low > high ? tail_ : high);
@@ -80,7 +107,7 @@ double BodyShape::tail_at(double y) const {
 }
 
 double BodyShape::section_inset(double y) const {
-  const auto& section = recipe_.section;
+  const auto& section = spec_.section;
   if (section.empty()) return 0.0;
   if (y <= section.front().height) return section.front().inset;
   for (std::size_t i = 1; i < section.size(); ++i) {
@@ -94,7 +121,8 @@ double BodyShape::section_inset(double y) const {
 
 // The body is cut away over each wheel, a little wider than the tyre, unless the arch is covered.
 double BodyShape::arch_low(double x) const {
-  const art::Wheels& w = recipe_.wheels;
+  if (!spec_.arches) return 0.0;
+  const art::Wheels& w = spec_.wheels;
   const double r = w.look.diameter / 2.0;
   const double clearance = r + 0.035;
   double low = 0.0;
@@ -129,20 +157,18 @@ BodyShape::Span BodyShape::span(double x) const {
 }
 
 double BodyShape::plan_inset(double x, double y) const {
-  const double noseRound = std::min(0.38, recipe_.width * 0.24);
-  const double tailRound = std::min(0.3, recipe_.width * 0.2);
-  return corner(nose_at(y) - x, noseRound) + corner(x - tail_at(y), tailRound);
+  return corner(nose_at(y) - x, spec_.noseRound) + corner(x - tail_at(y), spec_.tailRound);
 }
 
 double BodyShape::half_width(double x, double y) const {
   const Span s = span(x);
   if (y < s.low || y > s.high || s.high - s.low < 1e-4) return 0.0;
-  const double base = recipe_.width / 2.0 - section_inset(y) - plan_inset(x, y);
+  const double base = spec_.halfWidth - section_inset(y) - plan_inset(x, y);
   if (base <= 0.0) return 0.0;
   // The roof, the bonnet and the boot lid curve over into the sides; the sills curve under.
   const double depth = s.high - s.low;
-  const double topBand = std::min(0.16, depth * 0.45);
-  const double lowBand = std::min(0.06, depth * 0.2);
+  const double topBand = std::min(spec_.topBand, depth * 0.45);
+  const double lowBand = std::min(spec_.lowBand, depth * 0.2);
   double k = 1.0;
   const double above = (y - (s.high - topBand)) / topBand;
   if (above > 0.0) k *= std::sqrt(std::max(0.0, 1.0 - above * above));

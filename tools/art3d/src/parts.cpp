@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "body_mesh.hpp"
 #include "triangulate.hpp"
 #include "wheel_mesh.hpp"
 
@@ -138,15 +139,15 @@ class PartLayer {
     if (f.kind == art::FeatureKind::Spare) {
       // Carried in the wing, its outer face flush with the car's widest point.
       const double z = recipe_.width / 2.0 - 0.13 * f.radius * 2.0;
-      mesh_.append(spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0,
-                               materials_));
+      mesh_.append(
+          spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0, materials_));
       return;
     }
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
-      const double outer = recipe_.width / 2.0 - std::max(f.depth, 0.0);
-      add_slab(mesh_, poly, outer, f.thick, 1.0, material);
-      if (twin) add_slab(mesh_, poly, outer, f.thick, -1.0, material);
+      for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+        mesh_.append(body_mesh(BodyShape(part_spec(recipe_, f, sign)), material));
+      }
       return;
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
