@@ -58,8 +58,12 @@ SolidSpec body_spec(const art::CarRecipe& recipe) {
   s.outline = art::flatten(recipe.body, true);
   s.halfWidth = recipe.width / 2.0;
   s.section = recipe.section;
-  s.noseRound = std::min(0.38, recipe.width * 0.24);
-  s.tailRound = std::min(0.3, recipe.width * 0.2);
+  s.plan = recipe.body3d.plan;
+  s.topBand = recipe.body3d.crown;
+  s.noseRound = recipe.body3d.noseRound >= 0.0 ? recipe.body3d.noseRound
+                                               : std::min(0.38, recipe.width * 0.24);
+  s.tailRound =
+      recipe.body3d.tailRound >= 0.0 ? recipe.body3d.tailRound : std::min(0.3, recipe.width * 0.2);
   s.wheels = recipe.wheels;
   return s;
 }
@@ -142,14 +146,18 @@ double BodyShape::arch_low(double x) const {
   return low;
 }
 
-BodyShape::Span BodyShape::span(double x) const {
+BodyShape::Span BodyShape::outline_span(double x) const {
   const double k = (x - tail_) / step_;
   if (k < 0.0 || k > static_cast<double>(spans_.size() - 1)) return {0.0, 0.0};
   const auto i = static_cast<std::size_t>(k);
   const std::size_t j = std::min(i + 1, spans_.size() - 1);
   const double t = k - static_cast<double>(i);
-  Span s{spans_[i].low + (spans_[j].low - spans_[i].low) * t,
-         spans_[i].high + (spans_[j].high - spans_[i].high) * t};
+  return {spans_[i].low + (spans_[j].low - spans_[i].low) * t,
+          spans_[i].high + (spans_[j].high - spans_[i].high) * t};
+}
+
+BodyShape::Span BodyShape::span(double x) const {
+  Span s = outline_span(x);
   const double arch = arch_low(x);
   // Above an arch the body keeps at least a wing's thickness.
   if (arch > s.low) s.low = std::min(arch, s.high - 0.08);
@@ -157,12 +165,31 @@ BodyShape::Span BodyShape::span(double x) const {
 }
 
 double BodyShape::plan_inset(double x, double y) const {
-  return corner(nose_at(y) - x, spec_.noseRound) + corner(x - tail_at(y), spec_.tailRound);
+  double narrowing = 0.0;
+  const auto& plan = spec_.plan;
+  if (!plan.empty()) {
+    if (x <= plan.front().at) {
+      narrowing = plan.front().inset;
+    } else if (x >= plan.back().at) {
+      narrowing = plan.back().inset;
+    } else {
+      for (std::size_t i = 1; i < plan.size(); ++i) {
+        if (x > plan[i].at) continue;
+        const double t = (x - plan[i - 1].at) / (plan[i].at - plan[i - 1].at);
+        narrowing = plan[i - 1].inset + (plan[i].inset - plan[i - 1].inset) * t;
+        break;
+      }
+    }
+  }
+  return narrowing + corner(nose_at(y) - x, spec_.noseRound) +
+         corner(x - tail_at(y), spec_.tailRound);
 }
 
 double BodyShape::half_width(double x, double y) const {
-  const Span s = span(x);
-  if (y < s.low || y > s.high || s.high - s.low < 1e-4) return 0.0;
+  const Span cut = span(x);
+  if (y < cut.low || y > cut.high || cut.high - cut.low < 1e-4) return 0.0;
+  // Rounded as the outline is, so a wing over an arch keeps the body's full width.
+  const Span s = outline_span(x);
   const double base = spec_.halfWidth - section_inset(y) - plan_inset(x, y);
   if (base <= 0.0) return 0.0;
   // The roof, the bonnet and the boot lid curve over into the sides; the sills curve under.

@@ -15,6 +15,7 @@ struct SolidSpec {
   double halfWidth = 0.0;
   double centre = 0.0;  // across the car
   std::vector<art::Section> section;
+  std::vector<art::PlanPoint> plan;
   double noseRound = 0.0;
   double tailRound = 0.0;
   double topBand = 0.16;  // the top curves over into the sides across this much height
@@ -61,6 +62,7 @@ class BodyShape {
   double tail_at(double y) const;
 
  private:
+  Span outline_span(double x) const;
   double section_inset(double y) const;
   double arch_low(double x) const;
   double plan_inset(double x, double y) const;

@@ -26,7 +26,7 @@ std::string finish_of(Sheen sheen) {
              "reflection{0.04,0.55 fresnel on} conserve_energy}";
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.25 specular 0.9 roughness 0.001 "
-             "reflection{0.08,0.7 fresnel on} conserve_energy}";
+             "reflection{0.2,0.75 fresnel on} conserve_energy}";
     case Sheen::Chrome:
       return "finish{ambient 0.02 diffuse 0.12 specular 0.9 roughness 0.0008 reflection{0.72} "
              "metallic}";
