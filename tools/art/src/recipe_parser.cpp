@@ -210,6 +210,12 @@ Body3d read_body3d(Fields& car, double length, double width, double height) {
   b.crown = group.numberOr("crown", 0.02, height / 2, 0.16);
   b.noseRound = group.numberOr("noseRound", 0.0, width / 2, -1.0);
   b.tailRound = group.numberOr("tailRound", 0.0, width / 2, -1.0);
+  const std::string view = group.has("view") ? group.text("view") : "front";
+  if (view != "front" && view != "rear") {
+    group.failAt("view",
+                 "'" + view + "' is not one of front, rear (the three-quarter it is seen from)");
+  }
+  b.fromBehind = view == "rear";
   group.rejectUnread();
   return b;
 }

@@ -17,7 +17,9 @@ constexpr double kLensDegrees = 30.0;      // across the picture: a 65 mm lens o
 constexpr double kNearestCornerY = 438.0;  // on the scene's road
 
 Camera aimed(const art::CarRecipe& r, double distance) {
-  const double a = kOffAxisDegrees * std::numbers::pi / 180.0;
+  // From behind, the camera stands off the tail's near corner instead and the car faces left.
+  const double off = r.body3d.fromBehind ? 180.0 - kOffAxisDegrees : kOffAxisDegrees;
+  const double a = off * std::numbers::pi / 180.0;
   const Vec3 centre{r.length / 2.0, 0.0, 0.0};
   Camera c;
   c.eye = centre + Vec3{std::cos(a) * distance, kEyeHeight, std::sin(a) * distance};

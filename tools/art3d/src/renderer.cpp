@@ -13,7 +13,9 @@ void render_car_picture(const art::CarRecipe& recipe, RendererKind renderer,
                         const std::filesystem::path& work, const std::filesystem::path& png) {
   const CarModel model = build_car_model(recipe);
   const Camera camera = frame_car(recipe);
-  const LightRig light;
+  LightRig light;
+  // The key light stays over the photographer's shoulder when the car is seen from behind.
+  if (recipe.body3d.fromBehind) light.key.x = -light.key.x;
   const CarLayer layer = renderer == RendererKind::PovRay
                              ? povray_render(povray_scene(model, camera, light), work, 1)
                              : gl_render(model, camera, light);
