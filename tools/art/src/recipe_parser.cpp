@@ -207,7 +207,7 @@ Body3d read_body3d(Fields& car, double length, double width, double height) {
       }
     }
   }
-  b.crown = group.numberOr("crown", 0.02, height / 2, 0.16);
+  b.crown = group.numberOr("crown", 0.02, height / 2, 0.1);
   b.noseRound = group.numberOr("noseRound", 0.0, width / 2, -1.0);
   b.tailRound = group.numberOr("tailRound", 0.0, width / 2, -1.0);
   const std::string view = group.has("view") ? group.text("view") : "front";

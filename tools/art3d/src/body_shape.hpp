@@ -18,7 +18,7 @@ struct SolidSpec {
   std::vector<art::PlanPoint> plan;
   double noseRound = 0.0;
   double tailRound = 0.0;
-  double topBand = 0.16;  // the top curves over into the sides across this much height
+  double topBand = 0.1;  // the top curves over into the sides across this much height
   double lowBand = 0.06;
   art::Wheels wheels;  // arches are cut round these
   bool arches = true;

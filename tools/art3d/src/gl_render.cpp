@@ -51,8 +51,8 @@ vec3 sky(vec3 d) {
 }
 void main() {
   int k = int(s + 0.5);
-  float diffuseK = 0.72, f0 = 0.04, reflMax = 0.55, shine = 300.0, spec = 0.55, glow = 0.03;
-  if (k == 1) { diffuseK = 0.25; f0 = 0.2; reflMax = 0.7; shine = 800.0; spec = 0.9; glow = 0.0; }
+  float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, spec = 0.55, glow = 0.03;
+  if (k == 1) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; spec = 0.9; glow = 0.0; }
   if (k == 2) { diffuseK = 0.12; f0 = 0.72; reflMax = 0.72; shine = 900.0; spec = 0.9; glow = 0.02; }
   if (k == 3) { diffuseK = 0.5; f0 = 0.25; reflMax = 0.25; shine = 600.0; spec = 1.0; glow = 0.35; }
   if (k == 4) { diffuseK = 0.55; f0 = 0.12; reflMax = 0.12; shine = 400.0; spec = 0.9; glow = 0.22; }

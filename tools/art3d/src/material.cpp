@@ -41,9 +41,9 @@ std::uint16_t MaterialTable::of(const art::Finish& finish) {
     case Fill::Chrome:
       return of({hex(0xd8dde2), Sheen::Chrome});
     case Fill::Glass:
-      return of({hex(0x1d2733), Sheen::Glass});
+      return of({hex(0x141b24), Sheen::Glass});
     case Fill::Lamp:
-      return of({hex(0xf4f6f2), Sheen::Lamp});
+      return of({hex(0xdfe6ec), Sheen::Lamp});
     case Fill::Tail:
       return of({hex(0xc0141c), Sheen::Lens});
     case Fill::Amber:

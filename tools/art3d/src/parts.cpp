@@ -169,7 +169,8 @@ class PartLayer {
     }
   }
 
-  // A glazed or two-tone stretch of the upper faces, across the car between its pillars.
+  // A glazed or two-tone stretch of the upper faces, across the car between its pillars; the
+  // pillars are drawn wider than in the side view, since here the side glass runs up to them.
   void surface(const art::Surface& s, double lift) {
     const std::uint16_t material = materials_.of(s.finish);
     const double step = 0.015;
@@ -184,7 +185,8 @@ class PartLayer {
       const auto reach = [&](double x) {
         const BodyShape::Span span = shape_.span(x);
         const double y = std::clamp(s.low, span.low, span.high);
-        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) - s.pillar;
+        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) -
+               (s.pillar * 1.5 + 0.03);
       };
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);

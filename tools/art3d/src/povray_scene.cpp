@@ -23,15 +23,15 @@ std::string finish_of(Sheen sheen) {
   switch (sheen) {
     case Sheen::Paint:
       return "finish{ambient 0.03 diffuse 0.72 specular 0.55 roughness 0.003 "
-             "reflection{0.04,0.55 fresnel on} conserve_energy}";
+             "reflection{0.03,0.35 fresnel on} conserve_energy}";
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.25 specular 0.9 roughness 0.001 "
-             "reflection{0.2,0.75 fresnel on} conserve_energy}";
+             "reflection{0.05,0.25 fresnel on} conserve_energy}";
     case Sheen::Chrome:
       return "finish{ambient 0.02 diffuse 0.12 specular 0.9 roughness 0.0008 reflection{0.72} "
              "metallic}";
     case Sheen::Lamp:
-      return "finish{ambient 0.35 diffuse 0.5 specular 1 roughness 0.001 reflection{0.25}}";
+      return "finish{ambient 0.2 diffuse 0.45 specular 1 roughness 0.001 reflection{0.45}}";
     case Sheen::Lens:
       return "finish{ambient 0.22 diffuse 0.55 specular 0.9 roughness 0.002 reflection{0.12}}";
     case Sheen::Satin:
