@@ -130,6 +130,21 @@ struct Section {
   double inset = 0.0;
 };
 
+// How the 3D body is rounded beyond what the side outline and the sections say; the drawn
+// pictures do not use it.
+struct PlanPoint {
+  double at = 0.0;     // along the car from the tail
+  double inset = 0.0;  // how far in from the widest point the side stands there
+};
+struct Body3d {
+  std::vector<PlanPoint>
+      plan;             // the body's narrowing towards the nose and the tail, seen from above
+  double crown = 0.1;   // the roof, bonnet and boot curve over into the sides across this height
+  double noseRound = -1.0;  // plan-view corner radius at the nose; negative: from the width
+  double tailRound = -1.0;
+  bool fromBehind = false;  // seen from the rear three-quarter: a car best known by its tail
+};
+
 struct CarRecipe {
   int picture = 0;
   std::string car;
@@ -148,6 +163,7 @@ struct CarRecipe {
   std::vector<Feature> side;
   std::vector<Feature> front;
   Backdrop background;
+  Body3d body3d;
 };
 
 }  // namespace zarvella::art

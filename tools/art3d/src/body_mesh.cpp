@@ -1,0 +1,75 @@
+#include "body_mesh.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace zarvella::art3d {
+
+namespace {
+
+constexpr int kHeights = 22;  // ring points up each side
+constexpr double kStation = 0.025;
+
+// One ring: up the near side from the centre of the underside to the centre of the roof, then
+// down the far side.
+std::vector<Vec3> ring(const BodyShape& shape, double x) {
+  const BodyShape::Span s = shape.span(x);
+  std::vector<Vec3> near;
+  for (int k = 0; k <= kHeights; ++k) {
+    const double t = (1.0 - std::cos(std::numbers::pi * k / kHeights)) / 2.0;
+    const double y = s.low + (s.high - s.low) * t;
+    near.push_back({x, y, shape.half_width(x, y)});
+  }
+  std::vector<Vec3> all;
+  for (const Vec3& p : near) all.push_back({p.x, p.y, shape.centre() + p.z});
+  for (int k = kHeights - 1; k >= 1; --k) {
+    all.push_back({x, near[k].y, shape.centre() - near[k].z});
+  }
+  return all;
+}
+
+void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, std::uint16_t paint) {
+  Vec3 centre;
+  for (std::uint32_t id : ids) centre = centre + mesh.points[id];
+  centre = centre * (1.0 / static_cast<double>(ids.size()));
+  const std::uint32_t c = mesh.add_point(centre);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::uint32_t a = ids[i];
+    const std::uint32_t b = ids[(i + 1) % ids.size()];
+    if (front)
+      mesh.add_triangle(c, b, a, paint);
+    else
+      mesh.add_triangle(c, a, b, paint);
+  }
+}
+
+}  // namespace
+
+Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
+  Mesh mesh;
+  const double from = shape.tail() + 0.002;
+  const double to = shape.nose() - 0.002;
+  const int stations = std::max(8, static_cast<int>(std::ceil((to - from) / kStation)));
+  std::vector<std::vector<std::uint32_t>> rings;
+  for (int i = 0; i <= stations; ++i) {
+    const double x = from + (to - from) * i / stations;
+    std::vector<std::uint32_t> ids;
+    for (const Vec3& p : ring(shape, x)) ids.push_back(mesh.add_point(p));
+    rings.push_back(std::move(ids));
+  }
+  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+    const auto& a = rings[i];
+    const auto& b = rings[i + 1];
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      const std::size_t n = (k + 1) % a.size();
+      mesh.add_triangle(a[k], b[k], b[n], paint);
+      mesh.add_triangle(a[k], b[n], a[n], paint);
+    }
+  }
+  close_end(mesh, rings.front(), false, paint);
+  close_end(mesh, rings.back(), true, paint);
+  mesh.smooth_normals();
+  return mesh;
+}
+
+}  // namespace zarvella::art3d

@@ -1,0 +1,24 @@
+#include "car_model.hpp"
+
+#include "body_mesh.hpp"
+#include "body_shape.hpp"
+#include "parts.hpp"
+#include "wheel_mesh.hpp"
+
+namespace zarvella::art3d {
+
+CarModel build_car_model(const art::CarRecipe& recipe) {
+  MaterialTable materials(recipe);
+  const BodyShape shape(recipe);
+  CarModel model;
+  model.mesh = body_mesh(shape, materials.of(art::Finish{art::Fill::Paint, {}}));
+  model.mesh.append(parts_mesh(recipe, shape, materials));
+  model.mesh.append(wheels_mesh(recipe, materials));
+  model.materials = materials.all();
+  model.length = recipe.length;
+  model.width = recipe.width;
+  model.height = recipe.height;
+  return model;
+}
+
+}  // namespace zarvella::art3d

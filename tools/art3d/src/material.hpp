@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "zarvella/art/recipe.hpp"
+
+namespace zarvella::art3d {
+
+// How a surface answers light: the renderers turn each kind into their own finish.
+enum class Sheen {
+  Paint,   // lacquer: a clear coat that mirrors the sky at grazing angles
+  Glass,   // dark tinted glass, mostly reflection
+  Chrome,  // a mirror
+  Lamp,    // a clear lens over a bright reflector
+  Lens,    // a coloured lens (tail, indicator)
+  Satin,   // unpainted metal, rims
+  Matte,   // black plastic, grille openings, canvas
+  Rubber,  // tyres
+};
+
+struct Material {
+  art::Colour colour;  // as written in the recipe (sRGB)
+  Sheen sheen = Sheen::Paint;
+};
+
+// The materials one car uses, each once; triangles name them by index.
+class MaterialTable {
+ public:
+  explicit MaterialTable(const art::CarRecipe& recipe) : recipe_(recipe) {}
+
+  std::uint16_t of(const art::Finish& finish);
+  std::uint16_t of(Material material);
+  const std::vector<Material>& all() const { return materials_; }
+
+ private:
+  const art::CarRecipe& recipe_;
+  std::vector<Material> materials_;
+};
+
+}  // namespace zarvella::art3d

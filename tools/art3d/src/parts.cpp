@@ -1,0 +1,275 @@
+#include "parts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "body_mesh.hpp"
+#include "triangulate.hpp"
+#include "wheel_mesh.hpp"
+
+namespace zarvella::art3d {
+
+namespace {
+
+using Place = std::function<Vec3(double, double)>;
+
+constexpr double kMaxEdge = 0.03;
+
+// A point of a part and the panel's outward direction there, from the placing function's slopes.
+void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
+               Vec3 outward, double lift, std::uint16_t material) {
+  const double h = 0.004;
+  for (const Triangle2& t : triangles) {
+    std::uint32_t ids[3];
+    for (int k = 0; k < 3; ++k) {
+      const art::Point q = t[k];
+      const Vec3 p = place(q.x, q.y);
+      const Vec3 du = place(q.x + h, q.y) - place(q.x - h, q.y);
+      const Vec3 dv = place(q.x, q.y + h) - place(q.x, q.y - h);
+      Vec3 n = normalised(cross(du, dv));
+      if (dot(n, outward) < 0.0) n = n * -1.0;
+      ids[k] = mesh.add_point(p + n * lift, n);
+    }
+    mesh.add_triangle(ids[0], ids[1], ids[2], material);
+  }
+}
+
+std::vector<art::Point> outline_of(const art::Feature& f) {
+  switch (f.kind) {
+    case art::FeatureKind::Circle:
+    case art::FeatureKind::Roundel:
+      return art::circle_points(f.cx, f.cy, f.radius);
+    default:
+      return art::flatten(f.points, true);
+  }
+}
+
+// The bars of a grille: strokes across its opening at even spacing.
+std::vector<Triangle2> grille_bars(const art::Feature& f, const std::vector<art::Point>& poly) {
+  std::vector<Triangle2> out;
+  if (f.bars == art::Bars::None || f.count <= 0 || poly.size() < 3) return out;
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (const art::Point& p : poly) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  const auto crossing = [&](bool horizontal, double at) {
+    double lo = 1e9, hi = -1e9;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const art::Point a = poly[i];
+      const art::Point b = poly[(i + 1) % poly.size()];
+      const double ca = horizontal ? a.y : a.x;
+      const double cb = horizontal ? b.y : b.x;
+      if ((ca <= at) == (cb <= at)) continue;
+      const double t = (at - ca) / (cb - ca);
+      const double v = horizontal ? a.x + (b.x - a.x) * t : a.y + (b.y - a.y) * t;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    return std::pair{lo, hi};
+  };
+  const bool rows = f.bars == art::Bars::Horizontal || f.bars == art::Bars::Mesh;
+  const bool columns = f.bars == art::Bars::Vertical || f.bars == art::Bars::Mesh;
+  const double bar = std::min((y1 - y0), (x1 - x0)) / (f.count * 3.0 + 1.0);
+  for (int i = 1; i <= f.count; ++i) {
+    if (rows) {
+      const double y = y0 + (y1 - y0) * i / (f.count + 1);
+      const auto [a, b] = crossing(true, y);
+      if (a < b) {
+        const auto s = stroke({{a, y}, {b, y}}, bar, kMaxEdge);
+        out.insert(out.end(), s.begin(), s.end());
+      }
+    }
+    if (columns) {
+      const double x = x0 + (x1 - x0) * i / (f.count + 1);
+      const auto [a, b] = crossing(false, x);
+      if (a < b) {
+        const auto s = stroke({{x, a}, {x, b}}, bar, kMaxEdge);
+        out.insert(out.end(), s.begin(), s.end());
+      }
+    }
+  }
+  return out;
+}
+
+// A part with a thickness inwards (a wing, a mudguard, a running board) as a solid slab.
+void add_slab(Mesh& mesh, const std::vector<art::Point>& poly, double outer, double thick,
+              double sign, std::uint16_t material) {
+  const double inner = outer - thick;
+  for (const Triangle2& t : triangulate(poly, 1.0)) {
+    for (double z : {outer, inner}) {
+      const Vec3 n{0.0, 0.0, (z == outer ? 1.0 : -1.0) * sign};
+      std::uint32_t ids[3];
+      for (int k = 0; k < 3; ++k) ids[k] = mesh.add_point({t[k].x, t[k].y, z * sign}, n);
+      mesh.add_triangle(ids[0], ids[1], ids[2], material);
+    }
+  }
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const art::Point a = poly[i];
+    const art::Point b = poly[(i + 1) % poly.size()];
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    if (l < 1e-9) continue;
+    // Leaning the edge's normal outwards makes the slab read as a rounded pressing.
+    Vec3 edge{(b.y - a.y) / l, -(b.x - a.x) / l, 0.0};
+    const Vec3 rounded = normalised(Vec3{edge.x, edge.y, 0.7 * sign});
+    const std::uint32_t a0 = mesh.add_point({a.x, a.y, outer * sign}, rounded);
+    const std::uint32_t b0 = mesh.add_point({b.x, b.y, outer * sign}, rounded);
+    const std::uint32_t a1 = mesh.add_point({a.x, a.y, inner * sign}, edge);
+    const std::uint32_t b1 = mesh.add_point({b.x, b.y, inner * sign}, edge);
+    mesh.add_triangle(a0, b0, b1, material);
+    mesh.add_triangle(a0, b1, a1, material);
+  }
+}
+
+class PartLayer {
+ public:
+  PartLayer(const art::CarRecipe& r, const BodyShape& s, MaterialTable& m)
+      : recipe_(r), shape_(s), materials_(m) {}
+
+  void side(const art::Feature& f, double lift) {
+    const std::uint16_t material = materials_.of(f.finish);
+    const std::vector<art::Point> poly = outline_of(f);
+    if (f.layer == art::Layer::Back) {
+      behind(poly, material);
+      return;
+    }
+    if (f.kind == art::FeatureKind::Spare) {
+      // Carried in the wing, its outer face flush with the car's widest point.
+      const double z = recipe_.width / 2.0 - 0.13 * f.radius * 2.0;
+      mesh_.append(
+          spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0, materials_));
+      return;
+    }
+    const bool twin = f.far || f.finish.fill == art::Fill::Glass;
+    if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
+      for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+        mesh_.append(body_mesh(BodyShape(part_spec(recipe_, f, sign)), material));
+      }
+      return;
+    }
+    for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+      const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
+      lay(f, poly, place, {0.0, 0.0, sign}, lift, material);
+    }
+  }
+
+  void front(const art::Feature& f, double lift) {
+    const std::uint16_t material = materials_.of(f.finish);
+    const std::vector<art::Point> poly = outline_of(f);
+    for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+      const Place place = [&, mirror](double u, double y) {
+        const double across = u * mirror;
+        const double x = f.at >= 0.0 ? f.at : shape_.front_at(across, y);
+        return Vec3{x, y, -across};
+      };
+      lay(f, poly, place, {1.0, 0.0, 0.0}, lift, material);
+    }
+  }
+
+  // A glazed or two-tone stretch of the upper faces, across the car between its pillars; the
+  // pillars are drawn wider than in the side view, since here the side glass runs up to them.
+  void surface(const art::Surface& s, double lift) {
+    const std::uint16_t material = materials_.of(s.finish);
+    const double step = 0.015;
+    std::vector<double> xs;
+    for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
+         x += step) {
+      const BodyShape::Span span = shape_.span(x);
+      if (span.high >= s.low && span.high <= s.high + 0.02) xs.push_back(x);
+    }
+    constexpr int kAcross = 16;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      const auto reach = [&](double x) {
+        const BodyShape::Span span = shape_.span(x);
+        const double y = std::clamp(s.low, span.low, span.high);
+        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) -
+               (s.pillar * 1.5 + 0.03);
+      };
+      const double r0 = reach(xs[i]);
+      const double r1 = reach(xs[i + 1]);
+      if (r0 <= 0.02 || r1 <= 0.02) continue;
+      std::vector<Triangle2> cells;
+      for (int j = 0; j < kAcross; ++j) {
+        const double f0 = -1.0 + 2.0 * j / kAcross;
+        const double f1 = -1.0 + 2.0 * (j + 1) / kAcross;
+        const art::Point a{xs[i], f0}, b{xs[i + 1], f0}, c{xs[i + 1], f1}, d{xs[i], f1};
+        cells.push_back({a, b, c});
+        cells.push_back({a, c, d});
+      }
+      const Place place = [&](double x, double f) {
+        const double z = f * (x <= xs[i] ? r0 : r0 + (r1 - r0) * (x - xs[i]) / (xs[i + 1] - xs[i]));
+        return Vec3{x, std::max(shape_.top_at(x, z), s.low), z};
+      };
+      add_patch(mesh_, cells, place, {0.0, 1.0, 0.0}, lift, material);
+    }
+  }
+
+  Mesh take() { return std::move(mesh_); }
+
+  // A part drawn behind the body in the side view stands on the centre line, as wide as it is
+  // tall: a spare wheel on the tail, a tank behind the seats.
+  void behind(const std::vector<art::Point>& poly, std::uint16_t material) {
+    double low = 1e9, high = -1e9;
+    for (const art::Point& p : poly) {
+      low = std::min(low, p.y);
+      high = std::max(high, p.y);
+    }
+    const double half = std::min((high - low) / 2.0, recipe_.width / 2.0);
+    add_slab(mesh_, poly, half, 2.0 * half, 1.0, material);
+  }
+
+ private:
+  Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
+    const double xc = std::clamp(x, shape_.tail(), shape_.nose());
+    const BodyShape::Span span = shape_.span(xc);
+    double z = f.depth >= 0.0 ? recipe_.width / 2.0 - f.depth : shape_.half_width(xc, y);
+    // A part standing clear of the outline (a bumper's end) keeps the side's width there.
+    if (z < 0.05) z = shape_.half_width(xc, std::clamp(y, span.low + 0.07, span.high - 0.07));
+    return {x, y, z * sign};
+  }
+
+  void lay(const art::Feature& f, const std::vector<art::Point>& poly, const Place& place,
+           Vec3 outward, double lift, std::uint16_t material) {
+    switch (f.kind) {
+      case art::FeatureKind::Line:
+        add_patch(mesh_, stroke(art::flatten(f.points, false), f.width, kMaxEdge), place, outward,
+                  lift, material);
+        return;
+      case art::FeatureKind::Spare:
+        return;
+      case art::FeatureKind::Roundel:
+        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift,
+                  materials_.of(Material{{0.95, 0.95, 0.93}, Sheen::Paint}));
+        return;
+      case art::FeatureKind::Grille:
+        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
+        add_patch(mesh_, grille_bars(f, poly), place, outward, lift + 0.002,
+                  materials_.of(f.barFinish));
+        return;
+      default:
+        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
+    }
+  }
+
+  const art::CarRecipe& recipe_;
+  const BodyShape& shape_;
+  MaterialTable& materials_;
+  Mesh mesh_;
+};
+
+}  // namespace
+
+Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTable& materials) {
+  PartLayer layer(recipe, shape, materials);
+  double lift = 0.004;
+  for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
+  for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
+  lift = 0.004;
+  for (const art::Feature& f : recipe.front) layer.front(f, lift += 0.0012);
+  return layer.take();
+}
+
+}  // namespace zarvella::art3d

@@ -1,0 +1,102 @@
+#include "povray_scene.hpp"
+
+#include <cstdio>
+#include <sstream>
+
+#include "zarvella/art/picture.hpp"
+
+namespace zarvella::art3d {
+
+namespace {
+
+std::string vec(Vec3 v) {
+  char text[96];
+  std::snprintf(text, sizeof text, "<%.5f,%.5f,%.5f>", v.x, v.y, v.z);
+  return text;
+}
+
+std::string rgb(const art::Colour& c) {
+  return "rgb " + vec({to_linear(c.r), to_linear(c.g), to_linear(c.b)});
+}
+
+std::string finish_of(Sheen sheen) {
+  switch (sheen) {
+    case Sheen::Paint:
+      return "finish{ambient 0.03 diffuse 0.72 specular 0.55 roughness 0.003 "
+             "reflection{0.03,0.35 fresnel on} conserve_energy}";
+    case Sheen::Glass:
+      return "finish{ambient 0 diffuse 0.25 specular 0.9 roughness 0.001 "
+             "reflection{0.05,0.25 fresnel on} conserve_energy}";
+    case Sheen::Chrome:
+      return "finish{ambient 0.02 diffuse 0.12 specular 0.9 roughness 0.0008 reflection{0.72} "
+             "metallic}";
+    case Sheen::Lamp:
+      return "finish{ambient 0.2 diffuse 0.45 specular 1 roughness 0.001 reflection{0.45}}";
+    case Sheen::Lens:
+      return "finish{ambient 0.22 diffuse 0.55 specular 0.9 roughness 0.002 reflection{0.12}}";
+    case Sheen::Satin:
+      return "finish{ambient 0.04 diffuse 0.6 specular 0.45 roughness 0.02 reflection{0.14} "
+             "metallic}";
+    case Sheen::Matte:
+      return "finish{ambient 0.03 diffuse 0.55 specular 0.12 roughness 0.05}";
+    case Sheen::Rubber:
+      return "finish{ambient 0.03 diffuse 0.5 specular 0.06 roughness 0.1}";
+  }
+  return "finish{}";
+}
+
+void write_camera(std::ostringstream& out, const Camera& c) {
+  const double w = art::kPictureWidth;
+  const double h = art::kPictureHeight;
+  // POV-Ray spans the picture with right and up from the end of direction; the shift of the
+  // view's axis goes into direction, so verticals stay vertical.
+  const Vec3 direction = c.forward * c.focal + c.right * (w / 2.0 - c.cx) - c.up * (h / 2.0 - c.cy);
+  out << "camera{perspective location " << vec(c.eye) << " direction " << vec(direction)
+      << " right " << vec(c.right * w) << " up " << vec(c.up * h) << "}\n";
+}
+
+void write_light(std::ostringstream& out, const CarModel& m, const LightRig& light) {
+  const Vec3 toward = normalised(light.key);
+  const Vec3 at = Vec3{m.length / 2.0, 0.0, 0.0} + toward * 30.0;
+  out << "light_source{" << vec(at) << " rgb " << light.keyStrength << "}\n";
+  // The sky's light from above, without shadows: it is what keeps the lower sides darker.
+  out << "light_source{" << vec({m.length / 2.0, 40.0, 0.0}) << " rgb " << light.skyStrength
+      << " shadowless}\n";
+  // The sky as a great unseen dome, so it mirrors in the paint while the picture's own
+  // background stays clear for the scene.
+  out << "sphere{0,1 hollow no_image no_shadow pigment{gradient y color_map{[0 rgb "
+      << vec(light.horizon) << "][0.35 rgb " << vec(light.zenith) << "][1 rgb " << vec(light.zenith)
+      << "]}} finish{ambient 1 diffuse 0} scale 500 translate " << vec({m.length / 2.0, 0.0, 0.0})
+      << "}\n";
+  out << "plane{y,0 no_image pigment{rgb " << vec(light.ground) << "} finish{diffuse 0.5}}\n";
+}
+
+void write_mesh(std::ostringstream& out, const CarModel& m) {
+  const Mesh& mesh = m.mesh;
+  out << "mesh2{\nvertex_vectors{" << mesh.points.size();
+  for (const Vec3& p : mesh.points) out << ",\n" << vec(p);
+  out << "}\nnormal_vectors{" << mesh.normals.size();
+  for (const Vec3& n : mesh.normals) out << ",\n" << vec(n);
+  out << "}\ntexture_list{" << m.materials.size();
+  for (const Material& mat : m.materials) {
+    out << ",\ntexture{pigment{" << rgb(mat.colour) << "} " << finish_of(mat.sheen) << "}";
+  }
+  out << "}\nface_indices{" << mesh.triangles.size();
+  for (const Mesh::Triangle& t : mesh.triangles) {
+    out << ",\n<" << t.a << "," << t.b << "," << t.c << ">," << t.material;
+  }
+  out << "}\ninterior{ior 1.5}\n}\n";
+}
+
+}  // namespace
+
+std::string povray_scene(const CarModel& model, const Camera& camera, const LightRig& light) {
+  std::ostringstream out;
+  out << "#version 3.7;\nglobal_settings{assumed_gamma 1.0 max_trace_level 5 ambient_light 1}\n";
+  write_camera(out, camera);
+  write_light(out, model, light);
+  write_mesh(out, model);
+  return out.str();
+}
+
+}  // namespace zarvella::art3d

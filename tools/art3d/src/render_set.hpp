@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "renderer.hpp"
+
+namespace zarvella::art3d {
+
+struct RenderSetOptions {
+  RendererKind renderer = RendererKind::PovRay;
+  int jobs = 1;                 // cars rendered at once, one thread each
+  std::filesystem::path cache;  // rendered pictures by key; empty: no cache
+  std::vector<int> only;        // these pictures alone; empty: all
+};
+
+struct RenderSetReport {
+  int rendered = 0;
+  int fromCache = 0;
+  double seconds = 0.0;
+};
+
+// Writes OUTDIR/car-NNN.png for every recipe, taking a picture from the cache when its recipe,
+// the renderer and the body builder are unchanged, and rendering the others.
+RenderSetReport render_set(const std::filesystem::path& recipes, const std::filesystem::path& out,
+                           const RenderSetOptions& options);
+
+}  // namespace zarvella::art3d

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli.hpp"
+#include "picture_cache.hpp"
+#include "sample_recipe.hpp"
+
+namespace zarvella::art3d {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zarvella-cars3d-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "recipes");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void recipes(const std::string& text) const {
+    std::ofstream(dir_ / "recipes" / "cars-001.json") << text;
+  }
+  int run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return run_cli(args, out_, err_);
+  }
+  std::string bytes(const fs::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(RenderTest, TheSameRecipeGivesTheSameBytesAndAChangedOneRendersAgain) {
+  recipes(art::testing::sample_file(2));
+  const std::string in = (dir_ / "recipes").string();
+  const std::string cache = (dir_ / "cache").string();
+  ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}), 0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("rendered 2 car pictures, 0 from the cache"), std::string::npos);
+  ASSERT_EQ(run({"render", in, (dir_ / "b").string(), "--renderer", "opengl"}), 0);
+  EXPECT_EQ(bytes(dir_ / "a" / "car-001.png"), bytes(dir_ / "b" / "car-001.png"));
+  EXPECT_GT(bytes(dir_ / "a" / "car-001.png").size(), 1000u);
+
+  nlohmann::json cars = nlohmann::json::parse(art::testing::sample_file(2));
+  cars[1]["paint"]["colour"] = "#aa3322";
+  recipes(cars.dump(2));
+  ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}),
+            0);
+  EXPECT_NE(out_.str().find("rendered 1 car pictures, 1 from the cache"), std::string::npos);
+  EXPECT_NE(bytes(dir_ / "a" / "car-002.png"), bytes(dir_ / "b" / "car-002.png"));
+}
+
+TEST_F(RenderTest, ABrokenRecipeIsNamedByFilePictureAndField) {
+  nlohmann::json cars = nlohmann::json::parse(art::testing::sample_file(2));
+  cars[1]["wheels"]["wheelbase"] = 9;
+  recipes(cars.dump(2));
+  EXPECT_EQ(run({"render", (dir_ / "recipes").string(), (dir_ / "a").string()}), 1);
+  EXPECT_NE(err_.str().find("cars-001.json: picture 2"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("wheels.wheelbase"), std::string::npos) << err_.str();
+}
+
+TEST(PictureCache, TheKeyFollowsTheRecipeAndTheRenderer) {
+  const std::string a = cache_name("{\"picture\":1}", "povray 3.7");
+  EXPECT_EQ(a, cache_name("{\"picture\":1}", "povray 3.7"));
+  EXPECT_NE(a, cache_name("{\"picture\":2}", "povray 3.7"));
+  EXPECT_NE(a, cache_name("{\"picture\":1}", "povray 3.8"));
+}
+
+}  // namespace
+}  // namespace zarvella::art3d
