@@ -38,7 +38,11 @@ mergeInto(LibraryManager.library, {
   zw_cssWidth: function () { return Module.page.cssWidth(); },
   zw_cssHeight: function () { return Module.page.cssHeight(); },
   zw_devicePixelRatio: function () { return window.devicePixelRatio || 1; },
-  zw_screenWidth: function () { return (window.screen && window.screen.width) || window.innerWidth; },
+  // The page is the game's screen: no wider than the window it stands in (Firefox reports the
+  // desktop's screen also for a phone's page).
+  zw_screenWidth: function () {
+    return Math.min((window.screen && window.screen.width) || window.innerWidth, window.innerWidth);
+  },
 
   zw_soundPlay: function (id, name, length, startMs) {
     Module.page.sound.play(id, UTF8ToString(name, length), startMs);

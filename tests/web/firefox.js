@@ -28,6 +28,10 @@ function adapted(page) {
     waitForFunction: (test, arg, options = {}) =>
       page.waitForFunction(test, { timeout: options.timeout || 30000, polling: options.polling || 'raf' }, arg),
     keyboard: { press: (keys) => press(page.keyboard, keys), down: (k) => page.keyboard.down(k), up: (k) => page.keyboard.up(k) },
+    // Script errors only: Firefox also reports a fetch cut short by leaving the page ("Failed to
+    // load ..."), which Chromium gives as a console message.
+    on: (event, handler) => page.on(event, event !== 'pageerror' ? handler
+      : (error) => { if (!/^Failed to load ‘/.test(error.message)) handler(error); }),
   };
   return new Proxy(page, {
     get: (target, name) => (name in calls ? calls[name] : typeof target[name] === 'function' ? target[name].bind(target) : target[name]),
