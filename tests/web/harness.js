@@ -81,6 +81,19 @@ async function touchOrClick(page, element) {
   await pointAt(page, element.x + element.w / 2, element.y + element.h / 2);
 }
 
+// From the title through the preloader into the game screen, by touch or click.
+async function intoGame(page) {
+  await touchOrClick(page, await waitFor(page, 'the play button', art('play_button')));
+  await touchOrClick(page, await waitFor(page, 'the continue button', art('continue_button')));
+  await waitFor(page, 'the answer buttons', art('answer_button'));
+}
+
+// The bank's entry of the question whose car is drawn.
+async function questionShown(page, questions) {
+  const car = await waitFor(page, 'the car picture', (e) => e.art === 'car' && e.ready);
+  return questions[car.picture - 1];
+}
+
 // The site to test and the folder for its shots, from the command line.
 function folders() {
   return { site: path.resolve(process.argv[2] || path.join(ROOT, 'build-web/site')),
@@ -109,4 +122,4 @@ function bank() {
   return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
 }
 
-module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, folders, checks, bank };
+module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, intoGame, questionShown, folders, checks, bank };

@@ -14,25 +14,11 @@ const os = require('os');
 const path = require('path');
 const h = require('./harness');
 
-const site = path.resolve(process.argv[2] || path.join(h.ROOT, 'build-web/site'));
+const { site } = h.folders();
 const questions = h.bank();
-let failures = 0;
-
-function check(what, ok) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures += 1;
-}
-
-async function question(page) {
-  const car = await h.waitFor(page, 'the car picture', (e) => e.art === 'car' && e.ready);
-  return questions[car.picture - 1];
-}
-
-async function intoGame(page) {
-  await h.touch(page, await h.waitFor(page, 'the play button', h.art('play_button')));
-  await h.touch(page, await h.waitFor(page, 'the continue button', h.art('continue_button')));
-  await h.waitFor(page, 'the answer buttons', h.art('answer_button'));
-}
+const { check, finish } = h.checks();
+const question = (page) => h.questionShown(page, questions);
+const intoGame = h.intoGame;
 
 // Past the tutorial to the intro question.
 async function intoIntro(page) {
@@ -265,8 +251,7 @@ async function main() {
     server.stop();
   }
   await newBuild();
-  console.log(failures ? failures + ' check(s) failed' : 'all checks passed');
-  process.exit(failures ? 1 : 0);
+  finish();
 }
 
 main();

@@ -13,16 +13,8 @@ const { site, shots } = h.folders();
 const questions = h.bank();
 const { check, finish } = h.checks();
 
-async function question(page) {
-  const car = await h.waitFor(page, 'the car picture', (e) => e.art === 'car' && e.ready);
-  return questions[car.picture - 1];
-}
-
-async function intoGame(page) {
-  await h.touchOrClick(page, await h.waitFor(page, 'the play button', h.art('play_button')));
-  await h.touchOrClick(page, await h.waitFor(page, 'the continue button', h.art('continue_button')));
-  await h.waitFor(page, 'the answer buttons', h.art('answer_button'));
-}
+const question = (page) => h.questionShown(page, questions);
+const intoGame = h.intoGame;
 
 // Every control that shows and is not covered, touched at its centre: each must be reached.
 async function sweep(page, where, state) {
