@@ -226,3 +226,15 @@ double BodyShape::front_at(double u, double y) const {
 }
 
 }  // namespace zarvella::art3d
+
+namespace zarvella::art3d {
+
+double BodyShape::rear_at(double u, double y) const {
+  const double need = std::abs(u);
+  double x = std::max(tail_at(y), tail_);
+  const double stop = std::min(nose_, x + 1.5);
+  while (x < stop && half_width(x, y) < need) x += 0.004;
+  return x;
+}
+
+}  // namespace zarvella::art3d

@@ -57,6 +57,8 @@ class BodyShape {
   double top_at(double x, double z) const;
   // Where along the car a point of the front at u across and height y lies on the body.
   double front_at(double u, double y) const;
+  // The same on the tail.
+  double rear_at(double u, double y) const;
   // The frontmost and rearmost points of the side outline at height y.
   double nose_at(double y) const;
   double tail_at(double y) const;
