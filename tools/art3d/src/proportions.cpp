@@ -14,8 +14,8 @@ namespace {
 constexpr double kPastBox = 6.0;
 constexpr double kLeast = 0.8;
 
-// Where the roof's highest point on the centre line stands in the picture; far above the picture
-// when the car's height is that of a part (an open car's windscreen), not of its body.
+// Where the roof's highest point on the centre line stands in the picture; far below the picture,
+// so no roof is too low, when the car's height is that of a part (an open car's windscreen).
 double roof_top(const art::CarRecipe& recipe, const Camera& camera) {
   double x = 0.0;
   double high = -1.0;
@@ -25,7 +25,7 @@ double roof_top(const art::CarRecipe& recipe, const Camera& camera) {
       x = p.x;
     }
   }
-  if (high < recipe.height - 0.05) return -1e9;
+  if (high < recipe.height - 0.05) return 1e9;
   return camera.project({x, recipe.height, 0.0}).y;
 }
 
