@@ -85,6 +85,16 @@ RenderSetReport render_set(const std::filesystem::path& recipes, const std::file
   for (std::thread& t : threads) t.join();
   std::filesystem::remove_all(work);
   if (failure) std::rethrow_exception(failure);
+  // After a whole set, pictures of recipes that are gone or changed leave the cache.
+  if (!options.cache.empty() && options.only.empty()) {
+    std::vector<std::string> kept;
+    for (const std::string& text : texts) kept.push_back(cache_name(text, label));
+    for (const auto& entry : std::filesystem::directory_iterator(options.cache)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(kept.begin(), kept.end(), name) == kept.end())
+        std::filesystem::remove(entry.path());
+    }
+  }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   std::sort(faults.begin(), faults.end());
   return {faults, rendered.load(), cached.load(), took.count()};

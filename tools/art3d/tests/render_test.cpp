@@ -68,6 +68,8 @@ TEST_F(RenderTest, TheSameRecipeGivesTheSameBytesAndAChangedOneRendersAgain) {
   ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}),
             0);
   EXPECT_NE(out_.str().find("rendered 1 car pictures, 1 from the cache"), std::string::npos);
+  // The old picture of the repainted car has left the cache.
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator{}), 2);
   EXPECT_NE(bytes(dir_ / "a" / "car-002.png"), bytes(dir_ / "b" / "car-002.png"));
 }
 
@@ -86,9 +88,10 @@ TEST(Proportions, ACarShorterOrLowerThanItsRecipeIsNamed) {
   const Camera camera = frame_car(car);
   const CarLayer drawn = gl_render(build_car_model(car), camera, LightRig{});
   EXPECT_EQ(check_proportions(car, camera, drawn).fault, "");
-  // The same pixels said to be of a car 30 cm taller and 80 cm longer.
+  // The same pixels said to be of a car 30 cm taller and of one 80 cm longer.
   art::CarRecipe taller = car;
   taller.height += 0.3;
+  for (art::Vertex& v : taller.body) v.y *= taller.height / car.height;
   EXPECT_NE(check_proportions(taller, frame_car(taller), drawn).fault.find("below its real height"),
             std::string::npos);
   art::CarRecipe longer = car;
