@@ -146,7 +146,7 @@ class PartLayer {
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
-        mesh_.append(body_mesh(BodyShape(part_spec(recipe_, f, sign)), material));
+        mesh_.append(body_mesh(BodyShape(part_form(recipe_, f, sign)), material));
       }
       return;
     }
