@@ -194,32 +194,6 @@ std::vector<Section> read_section(Fields& car, double width, double height) {
   return section;
 }
 
-Body3d read_body3d(Fields& car, double length, double width, double height) {
-  Body3d b;
-  Fields group = car.objectOrEmpty("body3d");
-  if (const auto list = group.optionalField("plan")) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      const Fields item = list->item(i);
-      if (item.size() != 2) item.fail("expected [along, inset]");
-      b.plan.push_back({item.item(0).number(0.0, length), item.item(1).number(0.0, width / 2)});
-      if (i > 0 && b.plan[i].at <= b.plan[i - 1].at) {
-        item.item(0).fail("places must rise from one entry to the next");
-      }
-    }
-  }
-  b.crown = group.numberOr("crown", 0.02, height / 2, 0.1);
-  b.noseRound = group.numberOr("noseRound", 0.0, width / 2, -1.0);
-  b.tailRound = group.numberOr("tailRound", 0.0, width / 2, -1.0);
-  const std::string view = group.has("view") ? group.text("view") : "front";
-  if (view != "front" && view != "rear") {
-    group.failAt("view",
-                 "'" + view + "' is not one of front, rear (the three-quarter it is seen from)");
-  }
-  b.fromBehind = view == "rear";
-  group.rejectUnread();
-  return b;
-}
-
 std::vector<Surface> read_surfaces(Fields& car, double length, double height) {
   std::vector<Surface> surfaces;
   const auto list = car.optionalField("surfaces");
@@ -267,6 +241,33 @@ std::string entry_label(int picture, const nlohmann::json& entry) {
   return label;
 }
 
+Body3d read_body3d(Fields& car, double length, double width, double height, const Extent& front) {
+  Body3d b;
+  Fields group = car.objectOrEmpty("body3d");
+  b.rear = read_features(group, "rear", Plane::Front, front);
+  if (const auto list = group.optionalField("plan")) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const Fields item = list->item(i);
+      if (item.size() != 2) item.fail("expected [along, inset]");
+      b.plan.push_back({item.item(0).number(0.0, length), item.item(1).number(0.0, width / 2)});
+      if (i > 0 && b.plan[i].at <= b.plan[i - 1].at) {
+        item.item(0).fail("places must rise from one entry to the next");
+      }
+    }
+  }
+  b.crown = group.numberOr("crown", 0.02, height / 2, 0.1);
+  b.noseRound = group.numberOr("noseRound", 0.0, width / 2, -1.0);
+  b.tailRound = group.numberOr("tailRound", 0.0, width / 2, -1.0);
+  const std::string view = group.has("view") ? group.text("view") : "front";
+  if (view != "front" && view != "rear") {
+    group.failAt("view",
+                 "'" + view + "' is not one of front, rear (the three-quarter it is seen from)");
+  }
+  b.fromBehind = view == "rear";
+  group.rejectUnread();
+  return b;
+}
+
 CarRecipe read_recipe(Fields r, int expected_picture) {
   if (!r.json().is_object()) r.fail("expected an object { ... } for one car");
   CarRecipe recipe;
@@ -300,7 +301,7 @@ CarRecipe read_recipe(Fields r, int expected_picture) {
   recipe.side = read_features(r, "side", Plane::Side, side);
   recipe.front = read_features(r, "front", Plane::Front, front);
   recipe.background = read_background(r);
-  recipe.body3d = read_body3d(r, recipe.length, recipe.width, recipe.height);
+  recipe.body3d = read_body3d(r, recipe.length, recipe.width, recipe.height, front);
   check_proportions(r, recipe);
   r.rejectUnread();
   return recipe;

@@ -53,8 +53,8 @@ double lookup(const std::vector<double>& table, double at, double step) {
 
 }  // namespace
 
-SolidSpec body_spec(const art::CarRecipe& recipe) {
-  SolidSpec s;
+SolidForm body_form(const art::CarRecipe& recipe) {
+  SolidForm s;
   s.outline = art::flatten(recipe.body, true);
   s.halfWidth = recipe.width / 2.0;
   s.section = recipe.section;
@@ -68,8 +68,8 @@ SolidSpec body_spec(const art::CarRecipe& recipe) {
   return s;
 }
 
-SolidSpec part_spec(const art::CarRecipe& recipe, const art::Feature& part, double sign) {
-  SolidSpec s;
+SolidForm part_form(const art::CarRecipe& recipe, const art::Feature& part, double sign) {
+  SolidForm s;
   s.outline = art::flatten(part.points, true);
   s.halfWidth = part.thick / 2.0;
   s.centre = sign * (recipe.width / 2.0 - std::max(part.depth, 0.0) - part.thick / 2.0);
@@ -81,16 +81,16 @@ SolidSpec part_spec(const art::CarRecipe& recipe, const art::Feature& part, doub
   return s;
 }
 
-BodyShape::BodyShape(SolidSpec spec) : spec_(std::move(spec)) {
+BodyShape::BodyShape(SolidForm form) : form_(std::move(form)) {
   tail_ = 1e9;
   nose_ = -1e9;
   double top = 0.0;
-  for (const art::Point& p : spec_.outline) {
+  for (const art::Point& p : form_.outline) {
     tail_ = std::min(tail_, p.x);
     nose_ = std::max(nose_, p.x);
     top = std::max(top, p.y);
   }
-  const auto& outline_ = spec_.outline;
+  const auto& outline_ = form_.outline;
   for (double x = tail_; x <= nose_ + step_; x += step_) {
     Span s = vertical_crossings(outline_, std::clamp(x, tail_ + 1e-4, nose_ - 1e-4));
     if (s.low > s.high) s = {0.0, 0.0};
@@ -111,7 +111,7 @@ double BodyShape::tail_at(double y) const {
 }
 
 double BodyShape::section_inset(double y) const {
-  const auto& section = spec_.section;
+  const auto& section = form_.section;
   if (section.empty()) return 0.0;
   if (y <= section.front().height) return section.front().inset;
   for (std::size_t i = 1; i < section.size(); ++i) {
@@ -125,8 +125,8 @@ double BodyShape::section_inset(double y) const {
 
 // The body is cut away over each wheel, a little wider than the tyre, unless the arch is covered.
 double BodyShape::arch_low(double x) const {
-  if (!spec_.arches) return 0.0;
-  const art::Wheels& w = spec_.wheels;
+  if (!form_.arches) return 0.0;
+  const art::Wheels& w = form_.wheels;
   const double r = w.look.diameter / 2.0;
   const double clearance = r + 0.035;
   double low = 0.0;
@@ -166,7 +166,7 @@ BodyShape::Span BodyShape::span(double x) const {
 
 double BodyShape::plan_inset(double x, double y) const {
   double narrowing = 0.0;
-  const auto& plan = spec_.plan;
+  const auto& plan = form_.plan;
   if (!plan.empty()) {
     if (x <= plan.front().at) {
       narrowing = plan.front().inset;
@@ -181,8 +181,8 @@ double BodyShape::plan_inset(double x, double y) const {
       }
     }
   }
-  return narrowing + corner(nose_at(y) - x, spec_.noseRound) +
-         corner(x - tail_at(y), spec_.tailRound);
+  return narrowing + corner(nose_at(y) - x, form_.noseRound) +
+         corner(x - tail_at(y), form_.tailRound);
 }
 
 double BodyShape::half_width(double x, double y) const {
@@ -190,12 +190,12 @@ double BodyShape::half_width(double x, double y) const {
   if (y < cut.low || y > cut.high || cut.high - cut.low < 1e-4) return 0.0;
   // Rounded as the outline is, so a wing over an arch keeps the body's full width.
   const Span s = outline_span(x);
-  const double base = spec_.halfWidth - section_inset(y) - plan_inset(x, y);
+  const double base = form_.halfWidth - section_inset(y) - plan_inset(x, y);
   if (base <= 0.0) return 0.0;
   // The roof, the bonnet and the boot lid curve over into the sides; the sills curve under.
   const double depth = s.high - s.low;
-  const double topBand = std::min(spec_.topBand, depth * 0.45);
-  const double lowBand = std::min(spec_.lowBand, depth * 0.2);
+  const double topBand = std::min(form_.topBand, depth * 0.45);
+  const double lowBand = std::min(form_.lowBand, depth * 0.2);
   double k = 1.0;
   const double above = (y - (s.high - topBand)) / topBand;
   if (above > 0.0) k *= std::sqrt(std::max(0.0, 1.0 - above * above));
@@ -222,6 +222,18 @@ double BodyShape::front_at(double u, double y) const {
   double x = std::min(nose_at(y), nose_);
   const double stop = std::max(tail_, x - 1.5);
   while (x > stop && half_width(x, y) < need) x -= 0.004;
+  return x;
+}
+
+}  // namespace zarvella::art3d
+
+namespace zarvella::art3d {
+
+double BodyShape::rear_at(double u, double y) const {
+  const double need = std::abs(u);
+  double x = std::max(tail_at(y), tail_);
+  const double stop = std::min(nose_, x + 1.5);
+  while (x < stop && half_width(x, y) < need) x += 0.004;
   return x;
 }
 

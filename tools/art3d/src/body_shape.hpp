@@ -10,7 +10,7 @@ namespace zarvella::art3d {
 
 // What a solid of the car is: its side outline, how wide it is and where it stands across the
 // car, how its sides lean in, and how round it is in plan and across its top.
-struct SolidSpec {
+struct SolidForm {
   std::vector<art::Point> outline;
   double halfWidth = 0.0;
   double centre = 0.0;  // across the car
@@ -25,21 +25,21 @@ struct SolidSpec {
 };
 
 // The car's body.
-SolidSpec body_spec(const art::CarRecipe& recipe);
+SolidForm body_form(const art::CarRecipe& recipe);
 // A side part with a thickness (a wing, a mudguard, a running board) as a rounded solid of its
 // own, on the near side (+1) or the far side (-1).
-SolidSpec part_spec(const art::CarRecipe& recipe, const art::Feature& part, double sign);
+SolidForm part_form(const art::CarRecipe& recipe, const art::Feature& part, double sign);
 
 // A solid of the car, the body above all: the side outline says how high it reaches at each place
 // along the car, the sections how far its sides stand in at each height, and its plan view is
 // rounded off at the nose and the tail. The wheel arches are cut out of it round the wheels.
 class BodyShape {
  public:
-  explicit BodyShape(SolidSpec spec);
-  explicit BodyShape(const art::CarRecipe& recipe) : BodyShape(body_spec(recipe)) {}
+  explicit BodyShape(SolidForm form);
+  explicit BodyShape(const art::CarRecipe& recipe) : BodyShape(body_form(recipe)) {}
 
   // Across the car, where the solid's middle stands.
-  double centre() const { return spec_.centre; }
+  double centre() const { return form_.centre; }
 
   double tail() const { return tail_; }
   double nose() const { return nose_; }
@@ -57,6 +57,8 @@ class BodyShape {
   double top_at(double x, double z) const;
   // Where along the car a point of the front at u across and height y lies on the body.
   double front_at(double u, double y) const;
+  // The same on the tail.
+  double rear_at(double u, double y) const;
   // The frontmost and rearmost points of the side outline at height y.
   double nose_at(double y) const;
   double tail_at(double y) const;
@@ -67,7 +69,7 @@ class BodyShape {
   double arch_low(double x) const;
   double plan_inset(double x, double y) const;
 
-  SolidSpec spec_;
+  SolidForm form_;
   double tail_ = 0.0;
   double nose_ = 0.0;
   double step_ = 0.005;

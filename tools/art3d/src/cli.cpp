@@ -59,6 +59,9 @@ int render(std::span<const std::string> args, std::ostream& out) {
   const RenderSetReport r = render_set(args[1], args[2], options);
   out << "rendered " << r.rendered << " car pictures, " << r.fromCache << " from the cache, into "
       << args[2] << " in " << r.seconds << " s\n";
+  for (const auto& [picture, fault] : r.proportionFaults) {
+    out << "picture " << picture << ": " << fault << "\n";
+  }
   return 0;
 }
 

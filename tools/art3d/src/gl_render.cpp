@@ -51,14 +51,14 @@ vec3 sky(vec3 d) {
 }
 void main() {
   int k = int(s + 0.5);
-  float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, spec = 0.55, glow = 0.03;
-  if (k == 1) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; spec = 0.9; glow = 0.0; }
-  if (k == 2) { diffuseK = 0.12; f0 = 0.72; reflMax = 0.72; shine = 900.0; spec = 0.9; glow = 0.02; }
-  if (k == 3) { diffuseK = 0.5; f0 = 0.25; reflMax = 0.25; shine = 600.0; spec = 1.0; glow = 0.35; }
-  if (k == 4) { diffuseK = 0.55; f0 = 0.12; reflMax = 0.12; shine = 400.0; spec = 0.9; glow = 0.22; }
-  if (k == 5) { diffuseK = 0.6; f0 = 0.14; reflMax = 0.14; shine = 60.0; spec = 0.45; glow = 0.04; }
-  if (k == 6) { diffuseK = 0.55; f0 = 0.0; reflMax = 0.0; shine = 25.0; spec = 0.12; glow = 0.03; }
-  if (k == 7) { diffuseK = 0.5; f0 = 0.0; reflMax = 0.0; shine = 12.0; spec = 0.06; glow = 0.03; }
+  float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, gloss = 0.55, glow = 0.03;
+  if (k == 1) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; gloss = 0.9; glow = 0.0; }
+  if (k == 2) { diffuseK = 0.12; f0 = 0.72; reflMax = 0.72; shine = 900.0; gloss = 0.9; glow = 0.02; }
+  if (k == 3) { diffuseK = 0.5; f0 = 0.25; reflMax = 0.25; shine = 600.0; gloss = 1.0; glow = 0.35; }
+  if (k == 4) { diffuseK = 0.55; f0 = 0.12; reflMax = 0.12; shine = 400.0; gloss = 0.9; glow = 0.22; }
+  if (k == 5) { diffuseK = 0.6; f0 = 0.14; reflMax = 0.14; shine = 60.0; gloss = 0.45; glow = 0.04; }
+  if (k == 6) { diffuseK = 0.55; f0 = 0.0; reflMax = 0.0; shine = 25.0; gloss = 0.12; glow = 0.03; }
+  if (k == 7) { diffuseK = 0.5; f0 = 0.0; reflMax = 0.0; shine = 12.0; gloss = 0.06; glow = 0.03; }
   vec3 N = normalize(n);
   vec3 V = normalize(eye - p);
   if (dot(N, V) < 0.0) N = -N;
@@ -67,7 +67,7 @@ void main() {
   float fres = f0 + (reflMax - f0) * pow(1.0 - max(dot(N, V), 0.0), 5.0);
   if (k == 2 || k == 3 || k == 4 || k == 5) fres = reflMax;
   vec3 lit = a * (diffuseK * (keyStrength * max(dot(N, L), 0.0) + skyStrength * max(N.y, 0.0)) + glow);
-  vec3 highlight = vec3(keyStrength * spec * pow(max(dot(R, L), 0.0), shine));
+  vec3 highlight = vec3(keyStrength * gloss * pow(max(dot(R, L), 0.0), shine));
   vec3 tint = (k == 2 || k == 5) ? a : vec3(1.0);
   vec3 colour = lit * (1.0 - fres) + sky(R) * fres * tint + highlight;
   gl_FragColor = vec4(pow(clamp(colour, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);

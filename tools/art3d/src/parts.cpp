@@ -146,7 +146,7 @@ class PartLayer {
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
-        mesh_.append(body_mesh(BodyShape(part_spec(recipe_, f, sign)), material));
+        mesh_.append(body_mesh(BodyShape(part_form(recipe_, f, sign)), material));
       }
       return;
     }
@@ -156,16 +156,20 @@ class PartLayer {
     }
   }
 
-  void front(const art::Feature& f, double lift) {
+  // A part of the nose, or with tail set of the tail; u across from the centre line, negative
+  // towards the near side.
+  void end(const art::Feature& f, double lift, bool tail) {
     const std::uint16_t material = materials_.of(f.finish);
     const std::vector<art::Point> poly = outline_of(f);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
         const double across = u * mirror;
-        const double x = f.at >= 0.0 ? f.at : shape_.front_at(across, y);
+        const double x = f.at >= 0.0 ? f.at
+                         : tail      ? shape_.rear_at(across, y)
+                                     : shape_.front_at(across, y);
         return Vec3{x, y, -across};
       };
-      lay(f, poly, place, {1.0, 0.0, 0.0}, lift, material);
+      lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
     }
   }
 
@@ -268,7 +272,9 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
   for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
   lift = 0.004;
-  for (const art::Feature& f : recipe.front) layer.front(f, lift += 0.0012);
+  for (const art::Feature& f : recipe.front) layer.end(f, lift += 0.0012, false);
+  lift = 0.004;
+  for (const art::Feature& f : recipe.body3d.rear) layer.end(f, lift += 0.0012, true);
   return layer.take();
 }
 

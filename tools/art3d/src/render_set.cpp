@@ -43,6 +43,12 @@ RenderSetReport render_set(const std::filesystem::path& recipes, const std::file
   std::atomic<int> rendered{0};
   std::atomic<int> cached{0};
   std::mutex failureLock;
+  std::vector<std::pair<int, std::string>> faults;
+  const auto note = [&](int picture, const std::string& fault) {
+    if (fault.empty()) return;
+    const std::lock_guard<std::mutex> lock(failureLock);
+    faults.emplace_back(picture, fault);
+  };
   std::exception_ptr failure;
   const auto worker = [&](int id) {
     for (std::size_t k = next++; k < todo.size(); k = next++) {
@@ -50,7 +56,8 @@ RenderSetReport render_set(const std::filesystem::path& recipes, const std::file
       const std::filesystem::path target = out / picture_name(car.picture);
       try {
         if (options.cache.empty()) {
-          render_car_picture(car, options.renderer, work / std::to_string(id), target);
+          note(car.picture,
+               render_car_picture(car, options.renderer, work / std::to_string(id), target));
           ++rendered;
           continue;
         }
@@ -60,7 +67,8 @@ RenderSetReport render_set(const std::filesystem::path& recipes, const std::file
         } else {
           // Written beside and renamed, so a build stopped half way leaves no broken picture.
           const std::filesystem::path part = kept.string() + ".part" + std::to_string(id);
-          render_car_picture(car, options.renderer, work / std::to_string(id), part);
+          note(car.picture,
+               render_car_picture(car, options.renderer, work / std::to_string(id), part));
           std::filesystem::rename(part, kept);
           ++rendered;
         }
@@ -77,8 +85,19 @@ RenderSetReport render_set(const std::filesystem::path& recipes, const std::file
   for (std::thread& t : threads) t.join();
   std::filesystem::remove_all(work);
   if (failure) std::rethrow_exception(failure);
+  // After a whole set, pictures of recipes that are gone or changed leave the cache.
+  if (!options.cache.empty() && options.only.empty()) {
+    std::vector<std::string> kept;
+    for (const std::string& text : texts) kept.push_back(cache_name(text, label));
+    for (const auto& entry : std::filesystem::directory_iterator(options.cache)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(kept.begin(), kept.end(), name) == kept.end())
+        std::filesystem::remove(entry.path());
+    }
+  }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  return {rendered.load(), cached.load(), took.count()};
+  std::sort(faults.begin(), faults.end());
+  return {faults, rendered.load(), cached.load(), took.count()};
 }
 
 }  // namespace zarvella::art3d

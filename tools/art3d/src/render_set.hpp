@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "renderer.hpp"
@@ -15,6 +17,8 @@ struct RenderSetOptions {
 };
 
 struct RenderSetReport {
+  // Pictures rendered now whose car is not of its recipe's proportions, with what is wrong.
+  std::vector<std::pair<int, std::string>> proportionFaults;
   int rendered = 0;
   int fromCache = 0;
   double seconds = 0.0;

@@ -6,11 +6,13 @@
 #include "gl_render.hpp"
 #include "povray_render.hpp"
 #include "povray_scene.hpp"
+#include "proportions.hpp"
 
 namespace zarvella::art3d {
 
-void render_car_picture(const art::CarRecipe& recipe, RendererKind renderer,
-                        const std::filesystem::path& work, const std::filesystem::path& png) {
+std::string render_car_picture(const art::CarRecipe& recipe, RendererKind renderer,
+                               const std::filesystem::path& work,
+                               const std::filesystem::path& png) {
   const CarModel model = build_car_model(recipe);
   const Camera camera = frame_car(recipe);
   LightRig light;
@@ -20,6 +22,7 @@ void render_car_picture(const art::CarRecipe& recipe, RendererKind renderer,
                              ? povray_render(povray_scene(model, camera, light), work, 1)
                              : gl_render(model, camera, light);
   write_composed_picture(recipe, camera, layer, png);
+  return check_proportions(recipe, camera, layer).fault;
 }
 
 std::string renderer_label(RendererKind renderer) {

@@ -4,9 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "camera.hpp"
+#include "car_model.hpp"
 #include "cli.hpp"
+#include "gl_render.hpp"
 #include "picture_cache.hpp"
+#include "proportions.hpp"
 #include "sample_recipe.hpp"
+#include "zarvella/art/recipe_parser.hpp"
 
 namespace zarvella::art3d {
 namespace {
@@ -51,6 +56,8 @@ TEST_F(RenderTest, TheSameRecipeGivesTheSameBytesAndAChangedOneRendersAgain) {
   ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}), 0)
       << err_.str();
   EXPECT_NE(out_.str().find("rendered 2 car pictures, 0 from the cache"), std::string::npos);
+  EXPECT_EQ(out_.str().find("picture 1:"), std::string::npos)
+      << out_.str();  // its proportions hold
   ASSERT_EQ(run({"render", in, (dir_ / "b").string(), "--renderer", "opengl"}), 0);
   EXPECT_EQ(bytes(dir_ / "a" / "car-001.png"), bytes(dir_ / "b" / "car-001.png"));
   EXPECT_GT(bytes(dir_ / "a" / "car-001.png").size(), 1000u);
@@ -61,6 +68,8 @@ TEST_F(RenderTest, TheSameRecipeGivesTheSameBytesAndAChangedOneRendersAgain) {
   ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}),
             0);
   EXPECT_NE(out_.str().find("rendered 1 car pictures, 1 from the cache"), std::string::npos);
+  // The old picture of the repainted car has left the cache.
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator{}), 2);
   EXPECT_NE(bytes(dir_ / "a" / "car-002.png"), bytes(dir_ / "b" / "car-002.png"));
 }
 
@@ -71,6 +80,28 @@ TEST_F(RenderTest, ABrokenRecipeIsNamedByFilePictureAndField) {
   EXPECT_EQ(run({"render", (dir_ / "recipes").string(), (dir_ / "a").string()}), 1);
   EXPECT_NE(err_.str().find("cars-001.json: picture 2"), std::string::npos) << err_.str();
   EXPECT_NE(err_.str().find("wheels.wheelbase"), std::string::npos) << err_.str();
+}
+
+TEST(Proportions, ACarShorterOrLowerThanItsRecipeIsNamed) {
+  const art::CarRecipe car =
+      art::parse_recipes("[" + art::testing::sample_car(1).dump() + "]", "sample.json").at(0);
+  const Camera camera = frame_car(car);
+  const CarLayer drawn = gl_render(build_car_model(car), camera, LightRig{});
+  EXPECT_EQ(check_proportions(car, camera, drawn).fault, "");
+  // The same pixels said to be of a car 30 cm taller and of one 80 cm longer.
+  art::CarRecipe taller = car;
+  taller.height += 0.3;
+  for (art::Vertex& v : taller.body) v.y *= taller.height / car.height;
+  EXPECT_NE(check_proportions(taller, frame_car(taller), drawn).fault.find("below its real height"),
+            std::string::npos);
+  art::CarRecipe longer = car;
+  longer.length += 0.8;
+  EXPECT_NE(check_proportions(longer, camera, drawn).fault, "");
+  EXPECT_EQ(check_proportions(
+                car, camera,
+                CarLayer{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.rgba.size())})
+                .fault,
+            "the car does not show");
 }
 
 TEST(PictureCache, TheKeyFollowsTheRecipeAndTheRenderer) {

@@ -138,11 +138,12 @@ struct PlanPoint {
 };
 struct Body3d {
   std::vector<PlanPoint>
-      plan;             // the body's narrowing towards the nose and the tail, seen from above
-  double crown = 0.1;   // the roof, bonnet and boot curve over into the sides across this height
+      plan;            // the body's narrowing towards the nose and the tail, seen from above
+  double crown = 0.1;  // the roof, bonnet and boot curve over into the sides across this height
   double noseRound = -1.0;  // plan-view corner radius at the nose; negative: from the width
   double tailRound = -1.0;
-  bool fromBehind = false;  // seen from the rear three-quarter: a car best known by its tail
+  bool fromBehind = false;    // seen from the rear three-quarter: a car best known by its tail
+  std::vector<Feature> rear;  // parts on the tail, as front parts are on the nose
 };
 
 struct CarRecipe {
