@@ -69,7 +69,8 @@ SDL_Texture* SdlPlatform::picture(const std::string& art, int number) {
 size_t SdlPlatform::frameSignature(const StageView& stage) {
   size_t seed = stageSignature(stage);
   mixSignature(seed, ads_.signature());
-  mixSignature(seed, size_t(leaderboardsShown_));
+  mixSignature(seed, size_t(games_.shown()));
+  mixSignature(seed, size_t(games_.version()));
   return seed;
 }
 

@@ -36,7 +36,8 @@ uint64_t randomSeed() {
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)),
       shared_(options_.contentFolder, options_.dataFolder, randomSeed()),
-      ads_(shared_.timers, *this) {
+      ads_(shared_.timers, *this),
+      games_(shared_.leaderboards, localDateOf) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A 2D stage that redraws only when it changes is cheapest on SDL's own software renderer:
   // measured under Xvfb, a quarter of the CPU per animated frame and half the memory of the
@@ -83,11 +84,22 @@ SdlPlatform::SdlPlatform(SdlOptions options)
   platform_ = std::make_unique<Platform>(
       shared_.platformWith(*this, *sound_, *this, *this, ads_, *this, *this));
   if (!shared_.leaderboards.notice().empty()) line(shared_.leaderboards.notice());
+  if (std::string address = desktopScoresAddress(); !address.empty()) {
+    if (std::string fault = scoresAddressFault(address); !fault.empty()) {
+      line("games service: " + fault);
+    } else {
+      scores_ = std::make_unique<FolderScores>(options_.dataFolder, address, randomSeed());
+      scores_->client().log = [this](const std::string& text) { line(text); };
+      if (!scores_->notice().empty()) line(scores_->notice());
+      games_.attach(&scores_->client());
+    }
+  }
   shared_.stores.setReporter([this](const std::string& text) { line(text); });
 }
 
 SdlPlatform::~SdlPlatform() {
   shared_.loop.makeDurable();
+  if (scores_) scores_->syncWritten();
   sound_.reset();
   for (auto& [name, picture] : pictures_) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -119,6 +131,8 @@ int SdlPlatform::run(FrameClient& game) {
     sound_->deliverEnds();
     shared_.loop.runFrame(int64_t(SDL_GetTicks64()) * 1000);
     if (!running_) break;
+    if (games_.pump(int64_t(SDL_GetTicks64()))) mustDraw_ = true;
+    if (scores_) scores_->syncWritten();
     draw(game.stage());
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {
     }
@@ -136,7 +150,7 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
       running_ = false;
       return;
     case SDL_MOUSEMOTION:
-      if (!ads_.interstitialShown() && !leaderboardsShown_) {
+      if (!ads_.interstitialShown() && !games_.shown()) {
         SDL_FPoint at = toStage(event.motion.x, event.motion.y);
         game.pointerMoved(at.x, at.y);
       }
@@ -184,7 +198,7 @@ void SdlPlatform::handle(const SDL_Event& event, FrameClient& game) {
 
 void SdlPlatform::pressKey(Key key, FrameClient& game) {
   // The sample advert and the leaderboards take the playing keys, as the real ones would.
-  if ((ads_.interstitialShown() || leaderboardsShown_) && key != Key::Back) return;
+  if ((ads_.interstitialShown() || games_.shown()) && key != Key::Back) return;
   if (game.keyPressed(key) || key != Key::Back) return;
   // Nothing took the back key: like a phone's, it sends the app to the background.
   SDL_MinimizeWindow(window_);
@@ -196,6 +210,7 @@ void SdlPlatform::toBackground(FrameClient& game) {
   background_ = true;
   game.deactivated();
   shared_.loop.makeDurable();
+  if (scores_) scores_->syncWritten();
 }
 
 void SdlPlatform::toForeground(FrameClient& game) {
@@ -243,18 +258,19 @@ void SdlPlatform::open(std::string_view address, std::string_view) {
 }
 
 void SdlPlatform::signIn() {
-  line("games service: signed in");
+  if (!scores_) line("games service: signed in");
+  games_.signIn();
 }
 
 void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
   int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch())
                     .count();
-  shared_.leaderboards.submit(std::string(leaderboard), value, now);
+  games_.submit(leaderboard, value, now);
 }
 
 void SdlPlatform::showLeaderboards() {
-  leaderboardsShown_ = true;
+  games_.show(int64_t(SDL_GetTicks64()));
 }
 
 // A screen left takes its pictures with it; the new one's arrive over its first frames.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/leaderboard_titles.hpp"
+#include "platform/folder_scores.hpp"
+#include "platform/games_service.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/sdl/sdl_options.hpp"
 #include "platform/sdl/sdl_sound.hpp"
@@ -27,6 +28,9 @@ namespace zarvella {
 // every window, as large as it goes, its backdrop carried on beside it (fitStage); the mouse is the
 // finger, the keys and a game controller play as the engine's key play says, Escape is the back
 // key, minimising the window sends the app to the background.
+// A local date and time of the wall clock's milliseconds, as the boards show it.
+std::string localDateOf(int64_t ms);
+
 class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, DebugLog {
  public:
   explicit SdlPlatform(SdlOptions options);
@@ -54,7 +58,7 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void submitScore(std::string_view leaderboard, double value) override;
   void showLeaderboards() override;
   void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
-    titles_.name(leaderboard, title);
+    games_.nameBoard(leaderboard, title);
   }
   std::string savedBoardsNotice() override { return shared_.leaderboards.notice(); }
   // Display
@@ -133,8 +137,8 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
   // The simulated services' faces.
   SampleAds ads_;
-  bool leaderboardsShown_ = false;
-  LeaderboardTitles titles_;
+  GamesService games_;
+  std::unique_ptr<FolderScores> scores_;  // where the build names a score service
 };
 
 }  // namespace zarvella

@@ -27,7 +27,9 @@ SDL_Rect closeButton(SDL_Rect stage) {
   return {stage.x + stage.w - 150, stage.y + 16, 134, 52};
 }
 
-std::string dateOf(int64_t ms) {
+}  // namespace
+
+std::string localDateOf(int64_t ms) {
   std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   char text[32] = "";
   if (std::tm* local = std::localtime(&seconds))
@@ -35,27 +37,24 @@ std::string dateOf(int64_t ms) {
   return text;
 }
 
-}  // namespace
-
 bool SdlPlatform::overlayTakesTap(int x, int y) {
+  if (!ads_.interstitialShown() && !games_.shown()) return false;
+  // The tap in the renderer's pixels, where the close buttons are drawn.
+  int width = 1;
+  int height = 1;
+  int outW = 1;
+  int outH = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_Point at{x * outW / std::max(width, 1), y * outH / std::max(height, 1)};
+  SDL_Rect close = closeButton(stageRect());
   if (ads_.interstitialShown()) {
-    // The tap in the renderer's pixels, where the close button is drawn.
-    int width = 1;
-    int height = 1;
-    int outW = 1;
-    int outH = 1;
-    SDL_GetWindowSize(window_, &width, &height);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    SDL_Point at{x * outW / std::max(width, 1), y * outH / std::max(height, 1)};
-    SDL_Rect close = closeButton(stageRect());
     if (SDL_PointInRect(&at, &close)) ads_.closeInterstitial();
     return true;
   }
-  if (leaderboardsShown_) {
-    leaderboardsShown_ = false;
-    return true;
-  }
-  return false;
+  games_.tapped(games_.turnsPages() && SDL_PointInRect(&at, &close));
+  mustDraw_ = true;
+  return true;
 }
 
 // The sample adverts and the leaderboards stand inside the stage's area, as on the phone.
@@ -88,19 +87,21 @@ void SdlPlatform::drawOverlays() {
     fill(renderer_, close, {200, 50, 40, 255});
     drawLabel("CLOSE ✕", close, 22, true, white);
   }
-  if (leaderboardsShown_) {
+  if (games_.shown()) {
     fill(renderer_, stage, {10, 16, 36, 235});
     SDL_Rect card{stage.x + width / 12, stage.y + height / 8, width * 10 / 12, height * 6 / 8};
     fill(renderer_, card, {26, 40, 84, 255});
     frame(renderer_, card, {255, 200, 70, 255});
-    std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : shared_.leaderboards.boards()) {
-      text += titles_.of(name) + "\n" + formatNumber(best.score) + "   (" + dateOf(best.reachedMs) +
-              ")\n\n";
+    std::string text = games_.cardText();
+    int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
+    // As large as reads well, and small enough that a board's fifteen lines fit the card.
+    int size = std::max(12, std::min(width / 26, card.h * 10 / (lines * 13)));
+    drawLabel(text, card, size, true, white);
+    if (games_.turnsPages()) {
+      SDL_Rect close = closeButton(stage);
+      fill(renderer_, close, {200, 50, 40, 255});
+      drawLabel("CLOSE ✕", close, 22, true, white);
     }
-    if (shared_.leaderboards.boards().empty()) text += "No scores yet: answer a question!\n\n";
-    text += "Tap anywhere to go back";
-    drawLabel(text, card, std::max(14, width / 26), true, white);
   }
 }
 

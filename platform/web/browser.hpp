@@ -48,6 +48,8 @@ void zw_soundStopAll();
 
 // The value kept under the store's name when the page started: its length, or -1 when none,
 // or -2 when the browser refuses storage; zw_storeCopy copies it out.
+// Whether the page has read what its storage keeps (from the second frame on).
+int zw_storeReady();
 int zw_storeLength(const char* name, size_t length);
 void zw_storeCopy(const char* name, size_t length, char* out);
 void zw_storeWrite(const char* name, size_t length, const char* bytes, size_t byteCount,
@@ -56,6 +58,17 @@ void zw_storeWrite(const char* name, size_t length, const char* bytes, size_t by
 void zw_storeSync();
 // Moves the value under a new key; the key's length is returned and the key copied to out.
 int zw_storeSetAside(const char* name, size_t length, char* out, size_t outSize);
+
+// The score service: the address the site names (its length; the address copied to out), a
+// request sent with fetch, and the answers that came back, taken one by one (an id of 0: none).
+int zw_scoresAddress(char* out, size_t size);
+void zw_scoresSend(double id, const char* method, size_t methodLength, const char* path,
+                   size_t pathLength, const char* body, size_t bodyLength);
+double zw_scoresAnswerId();
+int zw_scoresAnswerStatus();
+double zw_scoresAnswerRetryAfter();
+int zw_scoresAnswerLength();
+void zw_scoresAnswerTake(char* out);
 
 void zw_open(const char* address, size_t length);
 void zw_setKeepAwake(int on);

@@ -7,8 +7,10 @@ first format the browser takes). Only what changed since the last run is redone.
 import argparse
 import concurrent.futures
 import hashlib
+import html
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -179,7 +181,7 @@ def filled_in(page, what, text):
     return page.replace(marker, text)
 
 
-def page_with_build_facts(page, pictures, streamed, same):
+def page_with_build_facts(page, pictures, streamed, same, scores):
     """The page asks for what its first frame draws itself, while the code compiles, and knows
     which sounds it streams and which pictures are alike."""
     links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
@@ -187,8 +189,12 @@ def page_with_build_facts(page, pictures, streamed, same):
     page = filled_in(page, 'the first frame\'s pictures', links)
     page = filled_in(page, 'the sounds played as they stream',
                      f'<meta name="zarvella-streamed-sounds" content="{" ".join(streamed)}">\n')
-    return filled_in(page, 'the pictures drawn alike',
+    page = filled_in(page, 'the pictures drawn alike',
                      f'<meta name="zarvella-same-pictures" content="{" ".join(same)}">\n')
+    # Where the leaderboards are kept: a publisher may point a built site at another service by
+    # this line alone.
+    return filled_in(page, 'the score service',
+                     f'<meta name="zarvella-scores" content="{html.escape(scores, quote=True)}">\n')
 
 
 # Each home-screen icon: its file, size, the art drawn for it and whether it stands on the ground.
@@ -235,7 +241,11 @@ def main():
     parser = argparse.ArgumentParser()
     for flag in ('code', 'pages', 'content', 'native', 'out'):
         parser.add_argument('--' + flag, required=True, type=Path)
+    parser.add_argument('--scores-address', default='')
     args = parser.parse_args()
+    if args.scores_address and not re.fullmatch(r'https?://[^\s"\'<>\\]+', args.scores_address):
+        sys.exit(f'make_site: the score service\'s address {args.scores_address!r} is not an '
+                 'http:// or https:// address')
     native_assets = args.native / 'assets'
     if not (native_assets / 'car-001.png').exists():
         sys.exit(f'make_site: no drawn pictures in {native_assets}; build the default preset first')
@@ -248,7 +258,7 @@ def main():
         shutil.copy2(args.pages / name, out / name)
     page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'),
                                  first_frame_pictures(args.content), streamed_sounds(native_assets),
-                                 same_pictures(native_assets))
+                                 same_pictures(native_assets), args.scores_address)
     if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
         (out / 'index.html').write_text(page, encoding='utf-8')
     pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')

@@ -40,7 +40,8 @@ int alignOf(const std::string& align) {
 size_t WebPlatform::frameSignature(const StageView& stage) const {
   size_t seed = stageSignature(stage);
   mixSignature(seed, ads_.signature());
-  mixSignature(seed, size_t(leaderboardsShown_));
+  mixSignature(seed, size_t(games_.shown()));
+  mixSignature(seed, size_t(games_.version()));
   mixSignature(seed, std::hash<double>{}(zw_cssWidth()) ^ std::hash<double>{}(zw_cssHeight()));
   return seed;
 }
@@ -123,13 +124,11 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
     zw_drawCard(0, text.data(), text.size(), close.x, close.y, close.w, close.h, stage.x, stage.y,
                 stage.w, stage.h);
   }
-  if (leaderboardsShown_) {
-    std::string text = "LEADERBOARDS\n\n";
-    for (const auto& [name, best] : bests_)
-      text += titles_.of(name) + "\n" + formatNumber(best) + "\n\n";
-    if (bests_.empty()) text += "No scores yet: answer a question!\n\n";
-    text += "Tap anywhere to go back";
-    zw_drawCard(1, text.data(), text.size(), 0, 0, 0, 0, stage.x, stage.y, stage.w, stage.h);
+  if (games_.shown()) {
+    std::string text = games_.cardText();
+    Box close = games_.turnsPages() ? closeButton(stage) : Box{};
+    zw_drawCard(1, text.data(), text.size(), close.x, close.y, close.w, close.h, stage.x, stage.y,
+                stage.w, stage.h);
   }
 }
 
@@ -142,8 +141,9 @@ bool WebPlatform::overlayTakesTap(double x, double y) {
     }
     return true;
   }
-  if (leaderboardsShown_) {
-    leaderboardsShown_ = false;
+  if (games_.shown()) {
+    Box stage = stageArea(currentFit(), game_->stage().stageSize());
+    games_.tapped(games_.turnsPages() && closeButton(stage).contains(x, y));
     mustDraw_ = true;
     return true;
   }

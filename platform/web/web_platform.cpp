@@ -11,8 +11,16 @@ namespace zarvella {
 WebPlatform::WebPlatform(uint64_t seed)
     : shared_("/content", seed),
       loop_(
-          shared_.timers, shared_.tweens, [this] { stores_.checkpointAll(); },
-          [this] { stores_.makeDurable(); }) {
+          shared_.timers, shared_.tweens,
+          [this] {
+            stores_.checkpointAll();
+            boards_.writeChanges();
+          },
+          [this] {
+            boards_.writeChanges();
+            stores_.makeDurable();
+          }),
+      seed_(seed) {
   platform_ = std::make_unique<Platform>(
       shared_.platformWith(stores_, *this, sound_, *this, *this, ads_, *this, *this));
 }
@@ -33,8 +41,10 @@ void WebPlatform::start(FrameClient& game) {
 bool WebPlatform::frame(double nowMs) {
   if (!running_ || !game_) return false;
   advanceClock(nowMs);
+  if (!gamesOpened_ && zw_storeReady()) openGames();
   loop_.runFrame(nowMicros_);
   if (!running_) return false;
+  if (games_.pump(nowMicros_ / 1000)) mustDraw_ = true;
   draw(game_->stage());
   return running_;
 }
@@ -42,7 +52,7 @@ bool WebPlatform::frame(double nowMs) {
 void WebPlatform::pointer(bool tap, double x, double y) {
   if (!running_ || !game_) return;
   if (tap && overlayTakesTap(x, y)) return;
-  if (ads_.interstitialShown() || leaderboardsShown_) return;
+  if (ads_.interstitialShown() || games_.shown()) return;
   StagePoint at = windowToStage(currentFit(), x, y);
   // A finger arrives where it taps: the pointer comes over the control first, as a mouse's would.
   game_->pointerMoved(at.x, at.y);
@@ -53,7 +63,7 @@ bool WebPlatform::key(int code) {
   if (!running_ || !game_) return false;
   Key key = keyFromPage(code);
   // The sample advert and the leaderboards take the playing keys, as the real ones would.
-  if ((ads_.interstitialShown() || leaderboardsShown_) && key != Key::Back) return true;
+  if ((ads_.interstitialShown() || games_.shown()) && key != Key::Back) return true;
   return game_->keyPressed(key);
 }
 
@@ -103,17 +113,25 @@ void WebPlatform::open(std::string_view address, std::string_view) {
   zw_open(address.data(), address.size());
 }
 
+void WebPlatform::openGames() {
+  gamesOpened_ = true;
+  boards_.open();
+  if (!boards_.notice().empty()) line(boards_.notice());
+  std::string address = pageScoresAddress();
+  if (address.empty()) return;
+  scores_ = std::make_unique<WebScores>(seed_ ^ 0x5c0e5);
+  scores_->client().log = [this](const std::string& text) { line(text); };
+  if (!scores_->notice().empty()) line(scores_->notice());
+  games_.attach(&scores_->client());
+}
+
 void WebPlatform::signIn() {
-  line("games service: signed in");
+  if (pageScoresAddress().empty()) line("games service: signed in");
+  games_.signIn();
 }
 
 void WebPlatform::submitScore(std::string_view leaderboard, double value) {
-  auto best = bests_.find(leaderboard);
-  if (best == bests_.end()) {
-    bests_.emplace(std::string(leaderboard), value);
-  } else if (value > best->second) {
-    best->second = value;
-  }
+  games_.submit(leaderboard, value, nowMicros_ / 1000);
 }
 
 // A screen left takes its pictures with it; the new one's arrive over its first frames.

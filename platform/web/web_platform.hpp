@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/frame_loop.hpp"
-#include "platform/leaderboard_titles.hpp"
+#include "platform/games_service.hpp"
 #include "platform/sample_ads.hpp"
 #include "platform/shared_facilities.hpp"
 #include "platform/stage_bands.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/text_fit.hpp"
+#include "platform/web/web_scores.hpp"
 #include "platform/web/web_sound.hpp"
 #include "platform/web/web_store.hpp"
 #include "seam/platform.hpp"
@@ -61,12 +62,15 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void create() override {}
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
-  void showLeaderboards() override { leaderboardsShown_ = true; }
+  void showLeaderboards() override { games_.show(nowMicros_ / 1000); }
   void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
-    titles_.name(leaderboard, title);
+    games_.nameBoard(leaderboard, title);
   }
-  // The browser's boards last for the visit: nothing is read back.
+  // Asked at the boot screen, before the page has read its storage: what was wrong with the
+  // kept boards goes to the log once they are read.
   std::string savedBoardsNotice() override { return {}; }
+  // The boards and the score service's client, once the page has read its storage.
+  void openGames();
   // Display
   void screenEntered(std::string_view name) override;
   void pointerInputChanged(bool) override {}
@@ -83,9 +87,11 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
   SharedFacilities shared_;
   WebProgressStores stores_;
-  // The simulated games service keeps each leaderboard's best score of this visit.
-  std::map<std::string, double, std::less<>> bests_;
-  LeaderboardTitles titles_;
+  WebBoards boards_;
+  GamesService games_{boards_};
+  std::unique_ptr<WebScores> scores_;
+  bool gamesOpened_ = false;
+  uint64_t seed_ = 0;
   std::vector<Backdrop> backdrops_;  // the frame's stage-wide pictures, carried on beside it
   FrameLoop loop_;
   WebSound sound_;
@@ -100,7 +106,6 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
 
   // The simulated services' faces.
   SampleAds ads_{shared_.timers, *this};
-  bool leaderboardsShown_ = false;
 };
 
 }  // namespace zarvella

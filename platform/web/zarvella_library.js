@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
   zw_soundPosition: function (id) { return Module.page.sound.position(id); },
   zw_soundStopAll: function () { Module.page.sound.stopAll(); },
 
+  zw_storeReady: function () { return Module.page.store.ready ? 1 : 0; },
   zw_storeLength: function (name, length) {
     return Module.page.store.lengthOf(UTF8ToString(name, length));
   },
@@ -69,6 +70,23 @@ mergeInto(LibraryManager.library, {
     return Math.min(lengthBytesUTF8(key), outSize - 1);
   },
 
+  zw_scoresAddress: function (out, size) {
+    var address = Module.page.scores.address;
+    if (address) stringToUTF8(address, out, size);
+    return lengthBytesUTF8(address);
+  },
+  zw_scoresSend: function (id, method, methodLength, path, pathLength, body, bodyLength) {
+    Module.page.scores.send(id, UTF8ToString(method, methodLength), UTF8ToString(path, pathLength),
+                            UTF8ToString(body, bodyLength));
+  },
+  zw_scoresAnswerId: function () { return Module.page.scores.first().id; },
+  zw_scoresAnswerStatus: function () { return Module.page.scores.first().status; },
+  zw_scoresAnswerRetryAfter: function () { return Module.page.scores.first().retryAfter; },
+  zw_scoresAnswerLength: function () { return lengthBytesUTF8(Module.page.scores.first().body); },
+  zw_scoresAnswerTake: function (out) {
+    var answer = Module.page.scores.take();
+    stringToUTF8(answer.body, out, lengthBytesUTF8(answer.body) + 1);
+  },
   zw_open: function (address, length) { Module.page.openAddress(UTF8ToString(address, length)); },
   zw_setKeepAwake: function (on) { Module.page.setKeepAwake(on !== 0); },
   zw_quit: function () { Module.page.quit(); },

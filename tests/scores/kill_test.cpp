@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/scores/redis_server.hpp"
+#include "tests/scores/service_process.hpp"
 #include "tests/unit/temp_folder.hpp"
 
 namespace {
@@ -32,45 +33,6 @@ const std::string kStreak = "zarvella-streak";
 const std::string kTotal = "zarvella-total-score";
 constexpr int kClients = 4;
 constexpr int kPlayersPerClient = 4;
-
-// The service as a child process on a fixed port, started and killed again and again. Its
-// arguments are made once, before any fork: the child of a process with threads may not
-// allocate.
-class Service {
- public:
-  Service(const std::string& binary, const std::vector<std::string>& args)
-      : args_{binary}, environment_{"ZARVELLA_SCORES_SECRET=the kill test's secret, long enough"} {
-    args_.insert(args_.end(), args.begin(), args.end());
-    for (std::string& arg : args_) argv_.push_back(arg.data());
-    argv_.push_back(nullptr);
-    envp_ = {environment_.data(), nullptr};
-  }
-  ~Service() { kill(); }
-
-  void start() {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
-      ::execve(argv_[0], argv_.data(), envp_.data());
-      ::_exit(127);
-    }
-  }
-
-  void kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  std::vector<std::string> args_;
-  std::string environment_;
-  std::vector<char*> argv_;
-  std::vector<char*> envp_;
-  pid_t pid_ = -1;
-};
 
 // One player as the game would play it: a streak that rises and falls back, a total that
 // grows, each submission sent until answered.
@@ -144,7 +106,7 @@ int main(int argc, char** argv) {
   } else {
     args.insert(args.end(), {"--db", (folder.path() / "scores.db").string()});
   }
-  Service service(argv[1], args);
+  testing::ServiceProcess service(argv[1], args);
   std::mt19937 random(20261225);
   auto waitUntilServing = [&] {
     auto client = clientOf(port);

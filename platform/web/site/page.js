@@ -424,11 +424,38 @@ var Module = (function () {
     },
   };
 
+  // ---- the score service: requests the game's client sends, answered between frames ----
+  const scoresMeta = document.querySelector('meta[name="zarvella-scores"]');
+  const scores = {
+    address: scoresMeta ? scoresMeta.content : '',
+    answers: [],
+    none: { id: 0, status: 0, retryAfter: 0, body: '' },
+    first() { return this.answers[0] || this.none; },
+    take() { return this.answers.shift() || this.none; },
+    // No answer within ten seconds counts as none: the game sends the same submission again.
+    send(id, method, path, body) {
+      const controller = new AbortController();
+      const timer = setTimeout(() => controller.abort(), 10000);
+      const init = { method, signal: controller.signal, cache: 'no-store', credentials: 'omit' };
+      if (method === 'POST') Object.assign(init, { body, headers: { 'Content-Type': 'application/json' } });
+      fetch(this.address + path, init)
+        .then((r) => r.text().then((text) => ({ status: r.status, body: text,
+                                                retryAfter: Number(r.headers.get('Retry-After')) || 0 })))
+        .catch(() => ({ status: 0, body: '', retryAfter: 0 }))
+        .then((answer) => {
+          clearTimeout(timer);
+          answer.id = id;
+          this.answers.push(answer);
+        });
+    },
+  };
+
   // ---- what the game calls ----
   let wakeLock = null, wantAwake = false;
   const page = {
     sound,
     store,
+    scores,
     log(line) {
       if (recording) probe.lines.push(line);
       if (debug) console.log('zarvella: ' + line);
@@ -750,6 +777,7 @@ var Module = (function () {
     .catch(() => page.log('the font cannot be loaded; texts use the browser\'s own'));
   const saved = store.preload().then(() => {
     storedValuesRead = true;
+    store.ready = true;
     traced('stored values read');
   });
   // The code compiles as it streams from the moment this script runs, before emscripten's own
