@@ -237,12 +237,19 @@ SDL_Rect SdlPlatform::stageRect() const {
 }
 
 void SdlPlatform::drawLabel(const std::string& text, SDL_Rect box, int size, bool bold,
-                            SDL_Color colour) {
-  TTF_Font* face = font(size, bold);
-  if (!face || text.empty()) return;
-  TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), colour, box.w);
-  if (!surface) return;
+                            SDL_Color colour, bool fit) {
+  if (text.empty()) return;
+  SDL_Surface* surface = nullptr;
+  // With fit, the size comes down until the whole text stands inside the box.
+  for (;; --size) {
+    TTF_Font* face = font(size, bold);
+    if (!face) return;
+    TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
+    surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), colour, box.w);
+    if (!surface) return;
+    if (!fit || size <= 9 || surface->h <= box.h - 24) break;
+    SDL_FreeSurface(surface);
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_Rect at{box.x + (box.w - surface->w) / 2, box.y + (box.h - surface->h) / 2, surface->w,
               surface->h};

@@ -83,7 +83,8 @@ class SdlPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   // Where the stage stands in the window's pixels.
   SDL_Rect stageRect() const;
   LineMeasure lineMeasure();
-  void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour);
+  void drawLabel(const std::string& text, SDL_Rect box, int size, bool bold, SDL_Color colour,
+                 bool fit = false);
   SDL_Texture* picture(const std::string& art, int number);
   TTF_Font* font(int size, bool bold);
   bool overlayTakesTap(int x, int y);

@@ -27,6 +27,15 @@ SDL_Rect closeButton(SDL_Rect stage) {
   return {stage.x + stage.w - 150, stage.y + 16, 134, 52};
 }
 
+// The leaderboards' card, and its close button inside the card's top right corner.
+SDL_Rect boardsCard(SDL_Rect stage) {
+  return {stage.x + stage.w / 12, stage.y + stage.h / 8, stage.w * 10 / 12, stage.h * 6 / 8};
+}
+SDL_Rect boardsCloseButton(SDL_Rect stage) {
+  SDL_Rect card = boardsCard(stage);
+  return {card.x + card.w - 162, card.y + 12, 150, 52};
+}
+
 }  // namespace
 
 std::string localDateOf(int64_t ms) {
@@ -47,11 +56,12 @@ bool SdlPlatform::overlayTakesTap(int x, int y) {
   SDL_GetWindowSize(window_, &width, &height);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_Point at{x * outW / std::max(width, 1), y * outH / std::max(height, 1)};
-  SDL_Rect close = closeButton(stageRect());
   if (ads_.interstitialShown()) {
+    SDL_Rect close = closeButton(stageRect());
     if (SDL_PointInRect(&at, &close)) ads_.closeInterstitial();
     return true;
   }
+  SDL_Rect close = boardsCloseButton(stageRect());
   games_.tapped(games_.turnsPages() && SDL_PointInRect(&at, &close));
   mustDraw_ = true;
   return true;
@@ -89,16 +99,15 @@ void SdlPlatform::drawOverlays() {
   }
   if (games_.shown()) {
     fill(renderer_, stage, {10, 16, 36, 235});
-    SDL_Rect card{stage.x + width / 12, stage.y + height / 8, width * 10 / 12, height * 6 / 8};
+    SDL_Rect card = boardsCard(stage);
     fill(renderer_, card, {26, 40, 84, 255});
     frame(renderer_, card, {255, 200, 70, 255});
-    std::string text = games_.cardText();
-    int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    // As large as reads well, and small enough that a board's fifteen lines fit the card.
-    int size = std::max(12, std::min(width / 26, card.h * 10 / (lines * 13)));
-    drawLabel(text, card, size, true, white);
+    SDL_Rect close = boardsCloseButton(stage);
+    // The close button stands inside the card's top: the text keeps below it.
+    int below = games_.turnsPages() ? close.y + close.h - card.y : 0;
+    drawLabel(games_.cardText(), {card.x, card.y + below, card.w, card.h - below},
+              std::max(14, width / 26), true, white, true);
     if (games_.turnsPages()) {
-      SDL_Rect close = closeButton(stage);
       fill(renderer_, close, {200, 50, 40, 255});
       drawLabel("CLOSE ✕", close, 22, true, white);
     }

@@ -31,6 +31,13 @@ Box closeButton(const Box& stage) {
   return {stage.x + stage.w - 112, stage.y + 14, 98, 44};
 }
 
+// The leaderboards' close button, inside the top right corner of their card (the page draws the
+// card a twelfth of the stage in from each side, an eighth down).
+Box boardsCloseButton(const Box& stage) {
+  int cardRight = stage.x + stage.w - stage.w / 12;
+  return {cardRight - 128, stage.y + stage.h / 8 + 8, 120, 40};
+}
+
 int alignOf(const std::string& align) {
   return align == "center" ? 1 : align == "right" ? 2 : 0;
 }
@@ -126,7 +133,7 @@ void WebPlatform::drawOverlays(const StageFit& fit, StageSize size) {
   }
   if (games_.shown()) {
     std::string text = games_.cardText();
-    Box close = games_.turnsPages() ? closeButton(stage) : Box{};
+    Box close = games_.turnsPages() ? boardsCloseButton(stage) : Box{};
     zw_drawCard(1, text.data(), text.size(), close.x, close.y, close.w, close.h, stage.x, stage.y,
                 stage.w, stage.h);
   }
@@ -143,7 +150,7 @@ bool WebPlatform::overlayTakesTap(double x, double y) {
   }
   if (games_.shown()) {
     Box stage = stageArea(currentFit(), game_->stage().stageSize());
-    games_.tapped(games_.turnsPages() && closeButton(stage).contains(x, y));
+    games_.tapped(games_.turnsPages() && boardsCloseButton(stage).contains(x, y));
     mustDraw_ = true;
     return true;
   }

@@ -15,12 +15,13 @@ declare -A sources=(
   [bank]="$root/core/bank.cpp"
   [layout]="$root/core/layout.cpp $root/core/screen_builder.cpp $root/core/element.cpp"
   [script]="$root/tools/sim/script.cpp"
+  [answers]="$root/platform/json_reader.cpp $root/platform/score_client.cpp"
   [scores]="$root/scores/request.cpp $root/scores/rules.cpp $root/scores/token.cpp $root/scores/api.cpp $root/scores/names.cpp $root/scores/rate_limiter.cpp"
 )
 # What a fuzzer links besides.
 declare -A libraries=([scores]="-lcrypto")
 failed=0
-names=(store bank layout script scores)
+names=(${ZARVELLA_FUZZ_ONLY:-store bank layout script scores answers})
 for name in "${names[@]}"; do
   # shellcheck disable=SC2086
   clang++-14 "${flags[@]}" "$here/${name}_fuzz.cpp" ${sources[$name]} "${core[@]}" -o "$work/$name" \

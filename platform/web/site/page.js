@@ -174,11 +174,16 @@ var Module = (function () {
     ctx.setTransform(dpr * f.scale, 0, 0, dpr * f.scale, dpr * f.offsetX, dpr * f.offsetY);
   }
 
-  function cardText(text, box, size, colour) {
+  // With fit, the size comes down until the whole text stands inside the box.
+  function cardText(text, box, size, colour, fit) {
     ctx.fillStyle = colour;
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
-    const lines = linesOf(text, size, true, box.w - 16);
+    let lines = linesOf(text, size, true, box.w - 16);
+    while (fit && size > 9 && lines.length * size * 1.25 > box.h - 24) {
+      size -= 0.5;
+      lines = linesOf(text, size, true, box.w - 16);
+    }
     ctx.font = fontOf(size, true);
     const lh = size * 1.25;
     let y = box.y + box.h / 2 - (lines.length - 1) * lh / 2;
@@ -580,7 +585,10 @@ var Module = (function () {
       ctx.strokeStyle = shade === 0 ? '#e68214' : '#ffc846';
       ctx.lineWidth = 3;
       ctx.strokeRect(card.x, card.y, card.w, card.h);
-      cardText(text, card, Math.max(14, area.w / 22), shade === 0 ? '#46280a' : '#ffffff');
+      // The leaderboards' close button stands inside the card's top: the text keeps below it.
+      const below = shade === 1 && cw > 0 ? cy + ch - card.y : 0;
+      cardText(text, { x: card.x, y: card.y + below, w: card.w, h: card.h - below }, Math.max(14, area.w / 22),
+               shade === 0 ? '#46280a' : '#ffffff', true);
       if (cw > 0) {
         ctx.fillStyle = '#c83228';
         ctx.fillRect(cx, cy, cw, ch);
