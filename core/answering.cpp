@@ -69,19 +69,19 @@ void GameRoot::delaycorrect(uint64_t visit) {
   if (Element* panel = element(ElementName::greatJob)) panel->visible = true;
   platform_.timers.start(kNextButtonAfterPanelMs, [this, visit] { ShowButon(visit); });
   if (Element* completed = element(ElementName::gamelevel_GreatJob))
-    completed->writeNumber(gamelevel);
-  REALscore += level.totalScore;
-  REALscore += level.score_stickere;
+    completed->writeNumber(progress.gamelevel);
+  progress.REALscore += level.totalScore;
+  progress.REALscore += level.score_stickere;
   for (Element* total :
        {element(ElementName::realscore), element(ElementName::realscore_greatJob)}) {
-    if (total) total->writeNumber(REALscore);
+    if (total) total->writeNumber(progress.REALscore);
   }
   level.levelscore += level.totalScore;
   level.levelscore += level.score_stickere;
   if (Element* shown = element(ElementName::scor_level)) shown->writeNumber(level.levelscore);
-  storeValue("storedREALscore", double(REALscore));
+  save(StoreKey::Score);
   submitTotal();
-  log("am salvat scorul pe google=" + std::to_string(REALscore));
+  log("am salvat scorul pe google=" + std::to_string(progress.REALscore));
   using ResultSound = void (GameRoot::*)();
   ResultSound result = level.levelscore >= 500 ? &GameRoot::ShowSoundmax
                        : level.levelscore >= 400 && level.levelscore <= 490 ? &GameRoot::ShowSound
@@ -99,10 +99,10 @@ void GameRoot::delay_Gamelevel(uint64_t visit) {
     if (cookie) cookie->dropHeldSaves();
     return;
   }
-  gamelevel += 1;
-  log("gamelevel" + formatNumber(gamelevel));
-  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
-  storeValue("storedLevel", gamelevel);
+  progress.gamelevel += 1;
+  log("gamelevel" + formatNumber(progress.gamelevel));
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(progress.gamelevel);
+  save(StoreKey::Level);
   if (cookie) cookie->commitSaves();
 }
 

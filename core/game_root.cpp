@@ -6,10 +6,9 @@
 namespace zarvella {
 
 GameRoot::GameRoot(Platform& platform, GameContent content, ServiceSettings settings)
-    : myArray(std::make_shared<NumberList>(freshDeck())),
-      platform_(platform),
-      content_(std::move(content)),
-      settings_(std::move(settings)) {}
+    : platform_(platform), content_(std::move(content)), settings_(std::move(settings)) {
+  progress.myArray = std::make_shared<NumberList>(freshDeck());
+}
 
 void GameRoot::start() {
   if (started_) return;

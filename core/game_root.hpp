@@ -11,6 +11,7 @@
 #include "core/element.hpp"
 #include "core/element_names.hpp"
 #include "core/pointer_router.hpp"
+#include "core/saved_progress.hpp"
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
@@ -100,14 +101,9 @@ class GameRoot final : public FrameClient,
   void onClipAction(Element& clip, ClipAction action) override;
 
   // ---- Game variables
-  double gamelevel = 0;
-  std::shared_ptr<NumberList> myArray;  // the deck; the store holds this very list
-  int32_t randomGen = 0;
+  SavedProgress progress;
   int32_t randomNum = 0;
   double ghiciteConsecutiv = 0;
-  int32_t REALscore = 0;
-  double final_score = 0;
-  double rategamenow = 1;
 
   // ---- Score constants
   int32_t score = 10;
@@ -155,8 +151,8 @@ class GameRoot final : public FrameClient,
   ProgressStore* cookie = nullptr;
   void resetState();
   void loadProgress();
-  // Puts the value under the key and saves the whole store at once.
-  void storeValue(std::string_view key, StoreValue value);
+  // Puts the key's value from the saved progress into the record and saves it at once.
+  void save(StoreKey key);
 
   // ---- Deck and answer layouts (deck_draws.cpp)
   using LayoutOperation = void (GameRoot::*)();

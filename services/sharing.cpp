@@ -28,7 +28,7 @@ void GameRoot::submitStreak() {
 }
 
 void GameRoot::submitTotal() {
-  if (gamesClient_) platform_.games.submitScore(settings_.SCORE_LEADERBOARD_ID, REALscore);
+  if (gamesClient_) platform_.games.submitScore(settings_.SCORE_LEADERBOARD_ID, progress.REALscore);
 }
 
 void GameRoot::gotoLeaderboards(const PointerEvent&) {
@@ -71,8 +71,8 @@ void GameRoot::openDeveloperPage(const PointerEvent&) {
 void GameRoot::ratenow(const PointerEvent&) {
   platform_.opener.open(storePageAddress(), "");
   if (Element* review = element(ElementName::review)) review->visible = false;
-  rategamenow = 2;
-  storeValue("storedrategamenow", rategamenow);
+  progress.rategamenow = 2;
+  save(StoreKey::RateGameNow);
 }
 
 void GameRoot::ratelater(const PointerEvent&) {

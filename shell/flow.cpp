@@ -77,7 +77,8 @@ void GameRoot::askForGamePictures() {
     for (const LayoutNode& child : node.children) ask(child);
   };
   ask(content_.layouts.game);
-  askForCar(gamelevel <= 0 ? 1 : randomGen + 1);  // the level the game screen resumes
+  askForCar(progress.gamelevel <= 0 ? 1
+                                    : progress.randomGen + 1);  // the level the game screen resumes
 }
 
 void GameRoot::askForCar(int picture) {
@@ -133,16 +134,16 @@ void GameRoot::gotogame(const PointerEvent&) {
   disarmGuard();
   showAdInterfaces();
   enterScreen(ScreenId::GAME);
-  if (gamelevel <= 0) return;
+  if (progress.gamelevel <= 0) return;
   for (Element* strip : {element(ElementName::poze), element(ElementName::greatJob_poze)}) {
-    if (strip) strip->showPicture(randomGen + 1);
+    if (strip) strip->showPicture(progress.randomGen + 1);
   }
-  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(progress.gamelevel);
   for (Element* total : {element(ElementName::realscore), element(ElementName::realscore_greatJob),
                          element(ElementName::scor_level)}) {
-    if (total) total->writeNumber(REALscore);
+    if (total) total->writeNumber(progress.REALscore);
   }
-  applyQuestion(randomGen);
+  applyQuestion(progress.randomGen);
 }
 
 void GameRoot::gameEntry() {
@@ -153,7 +154,7 @@ void GameRoot::gameEntry() {
                          element(ElementName::TUTORIAL)}) {
     hide(panel);
   }
-  if (gamelevel == 0) {
+  if (progress.gamelevel == 0) {
     if (Element* tutorial = element(ElementName::TUTORIAL)) tutorial->visible = true;
   }
   hide(element(ElementName::next_photo));
@@ -176,7 +177,7 @@ void GameRoot::gameEntry() {
     if (label) label->pointerInput = false;
   }
   buildFunctions();
-  if (gamelevel == 0) showIntroQuestion();
+  if (progress.gamelevel == 0) showIntroQuestion();
 }
 
 void GameRoot::click_close_tutorial1(const PointerEvent&) {

@@ -213,7 +213,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
   for (bool byKeys : {true, false}) {
     startGame();
     intoLevel();
-    double level = game_->gamelevel;
+    double level = game_->progress.gamelevel;
     if (byKeys) {
       game_->keyPressed(Key::Answer4);  // the intro's laid-out lower right answer is the right one
     } else {
@@ -225,7 +225,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
     headless_->advanceMs(100);
     EXPECT_EQ(focus(), byKeys ? "GAME/greatJob/next_photo" : "none");
     game_->keyPressed(Key::Press);
-    EXPECT_EQ(game_->gamelevel, level + 1) << "by keys " << byKeys;
+    EXPECT_EQ(game_->progress.gamelevel, level + 1) << "by keys " << byKeys;
   }
   // Under the quit dialog the next button, out of reach, does not take the ring.
   startGame();
@@ -301,7 +301,7 @@ TEST_F(KeyPlay, EnterPressesThePrimaryButtonOnShow) {
   headless_->advanceMs(4200);
   game_->keyPressed(Key::Press);  // next
   EXPECT_FALSE(game_->findOnScreen({"greatJob"})->visible);
-  EXPECT_EQ(game_->gamelevel, 1);
+  EXPECT_EQ(game_->progress.gamelevel, 1);
   // The back key opens the quit dialog, whose play-on is then the primary button.
   game_->keyPressed(Key::Back);
   EXPECT_TRUE(game_->quitDialogShown());
