@@ -27,6 +27,17 @@ std::string_view screenName(ScreenId screen);
 // The handler of the game that an ad event goes to.
 Handler adEventHandler(AdEvent event);
 
+// A visit of a screen, as a step started in it sees it when it fires: the visit's own tree, and
+// whether that visit still shows. A step whose visit has ended still runs; it may then touch only
+// the discarded elements of its own visit, never the screen shown since.
+struct Visit {
+  uint64_t number = 0;
+  std::shared_ptr<Element> top;
+  bool stillShown = false;
+  // The named element of the visit's own tree, shown or discarded.
+  Element* find(ElementName name) const;
+};
+
 // The figures and flags of one level. A flag is 1 while its penalty or bonus is unused in the
 // level, 2 once it has been applied.
 struct LevelState {
@@ -173,7 +184,7 @@ class GameRoot final : public FrameClient,
 
   // ---- Start-up and screens (shell/flow.cpp)
   void playgame(const PointerEvent& event);
-  void arataCloseAd(const std::shared_ptr<Element>& preloader);
+  void arataCloseAd(const Visit& preloader);
   void gotogame(const PointerEvent& event);
   void click_close_tutorial1(const PointerEvent& event);
   // Every hover pair: visual state 2 of the element under the pointer on over, 1 on out.
@@ -190,13 +201,13 @@ class GameRoot final : public FrameClient,
   void variante_gresiteunu(const PointerEvent& event);
   void variante_gresitedoi(const PointerEvent& event);
   void variante_gresitetrei(const PointerEvent& event);
-  void delaycorrect(uint64_t visit);
-  void delay_Gamelevel(uint64_t visit);
-  void ShowButon(uint64_t visit);
+  void delaycorrect(const Visit& visit);
+  void delay_Gamelevel(const Visit& visit);
+  void ShowButon(const Visit& visit);
   // The result sounds, by the level score: great, five stars, one star.
-  void ShowSound();
-  void ShowSoundmax();
-  void ShowSoundmin();
+  void ShowSound(const Visit& visit);
+  void ShowSoundmax(const Visit& visit);
+  void ShowSoundmin(const Visit& visit);
   void star(const PointerEvent& event);
 
   // ---- Hint board and stickers (core/aids.cpp)
@@ -219,7 +230,7 @@ class GameRoot final : public FrameClient,
   void noTapped(const PointerEvent& event);
   void deactivare();
   void activare();
-  void activatedez();
+  void activatedez(const Visit& visit);
   void armGuard();
   void disarmGuard();
 
@@ -286,7 +297,11 @@ class GameRoot final : public FrameClient,
   void wrongAnswer(double& flag);
   void showQuitDialog();
   // Whether a step started in a visit of the game screen belongs to the visit that still shows.
-  bool visitShowing(uint64_t visit) const { return GAME && visit == gameVisit_; }
+  // The one way a step belongs to the visit of the screen it was started in: it is given that
+  // visit when it fires, with whether the visit still shows. The visit's tree is the screen that
+  // shows, or the one being built when a step starts while its screen is put together.
+  using VisitStep = void (GameRoot::*)(const Visit&);
+  void startStep(double delayMs, VisitStep step, std::shared_ptr<Element> tree = nullptr);
   struct MusicWidget {
     bool AutoPlay = true;
     bool iPlaying = false;
@@ -319,7 +334,7 @@ class GameRoot final : public FrameClient,
   GameContent content_;
   ServiceSettings settings_;
   bool gamesClient_ = false;
-  uint64_t gameVisit_ = 0;
+  uint64_t visits_ = 0;  // screens entered so far: the number of the visit that shows
   std::shared_ptr<MusicWidget> music_;
   HandlerList<Handler> keyHandlers_;
   HandlerList<Handler> activateHandlers_;

@@ -59,7 +59,7 @@ void GameRoot::enterScreen(ScreenId screen) {
   GAME.reset();
   for (Tree tree : {Tree::Titlescreen, Tree::PRELOADER, Tree::GAME}) resolveNames(tree, nullptr);
   current_ = screen;
-  if (screen == ScreenId::GAME) ++gameVisit_;
+  ++visits_;
   const ScreenLayouts& layouts = content_.layouts;
   const LayoutNode* layout = screen == ScreenId::Titlescreen ? &layouts.title
                              : screen == ScreenId::PRELOADER ? &layouts.preloader
@@ -72,6 +72,18 @@ void GameRoot::enterScreen(ScreenId screen) {
   if (screen == ScreenId::GAME) GAME = screenTop_;
   if (screen != ScreenId::Boot) resolveNames(treeOf(screen), screenTop_.get());
   runEntryAction(screen);
+}
+
+Element* Visit::find(ElementName name) const {
+  return top ? top->findPath(elementNameRow(name).path) : nullptr;
+}
+
+void GameRoot::startStep(double delayMs, VisitStep step, std::shared_ptr<Element> tree) {
+  Visit visit{visits_, tree ? std::move(tree) : screenTop_, true};
+  platform_.timers.start(delayMs, [this, visit, step]() mutable {
+    visit.stillShown = visit.number == visits_;
+    (this->*step)(visit);
+  });
 }
 
 void GameRoot::runEntryAction(ScreenId screen) {

@@ -62,7 +62,9 @@ void GameRoot::activare() {
   armGuard();
 }
 
-void GameRoot::activatedez() {
+// The guard comes back whether or not the game screen still shows: it is the app's, not the
+// screen's.
+void GameRoot::activatedez(const Visit&) {
   armGuard();
 }
 

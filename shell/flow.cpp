@@ -116,16 +116,16 @@ void GameRoot::preloaderEntry() {
 // The preloader's own first picture: the continue button waits a full 7000 ms on every visit.
 void GameRoot::preloaderBuilt(Element& preloader) {
   hide(findIn(preloader, ElementName::closeAd));
-  std::shared_ptr<Element> visit = preloader.shared_from_this();
-  platform_.timers.start(kContinueWaitMs, [this, visit] { arataCloseAd(visit); });
+  startStep(kContinueWaitMs, &GameRoot::arataCloseAd, preloader.shared_from_this());
 }
 
-void GameRoot::arataCloseAd(const std::shared_ptr<Element>& preloader) {
-  if (Element* loading = findIn(*preloader, ElementName::loading_text)) {
+// After the preloader has been left, the continue button shows on the discarded preloader alone.
+void GameRoot::arataCloseAd(const Visit& preloader) {
+  if (Element* loading = preloader.find(ElementName::loading_text)) {
     loading->stop();
     loading->visible = false;
   }
-  if (Element* closeAd = findIn(*preloader, ElementName::closeAd)) closeAd->visible = true;
+  if (Element* closeAd = preloader.find(ElementName::closeAd)) closeAd->visible = true;
 }
 
 void GameRoot::gotogame(const PointerEvent&) {
@@ -147,7 +147,7 @@ void GameRoot::gotogame(const PointerEvent&) {
 }
 
 void GameRoot::gameEntry() {
-  platform_.timers.start(kGuardBackAfterGameEntryMs, [this] { activatedez(); });
+  startStep(kGuardBackAfterGameEntryMs, &GameRoot::activatedez);
   for (Element* panel : {element(ElementName::greatJob), element(ElementName::review),
                          element(ElementName::tryagain), element(ElementName::tryagainend),
                          element(ElementName::correct), element(ElementName::wrong),
