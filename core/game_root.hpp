@@ -29,12 +29,13 @@ Handler adEventHandler(AdEvent event);
 
 // A visit of a screen, as a step started in it sees it when it fires: the visit's own tree, and
 // whether that visit still shows. A step whose visit has ended still runs; it may then touch only
-// the discarded elements of its own visit, never the screen shown since.
+// the discarded elements of its own visit, never the screen shown since. The step does not keep
+// the tree alive: once nothing else holds a discarded tree, the step finds nothing in it.
 struct Visit {
   uint64_t number = 0;
-  std::shared_ptr<Element> top;
+  std::weak_ptr<Element> top;
   bool stillShown = false;
-  // The named element of the visit's own tree, shown or discarded.
+  // The named element of the visit's own tree while it stands, or nullptr.
   Element* find(ElementName name) const;
 };
 

@@ -75,7 +75,8 @@ void GameRoot::enterScreen(ScreenId screen) {
 }
 
 Element* Visit::find(ElementName name) const {
-  return top ? top->findPath(elementNameRow(name).path) : nullptr;
+  std::shared_ptr<Element> tree = top.lock();
+  return tree ? tree->findPath(elementNameRow(name).path) : nullptr;
 }
 
 void GameRoot::startStep(double delayMs, VisitStep step, std::shared_ptr<Element> tree) {
