@@ -16,7 +16,7 @@ constexpr double kBoardShownY = 849.35;
 void GameRoot::arata_hintul(const PointerEvent& event) {
   Element* button = event.currentTarget.get();
   if (!button) return;
-  removeTagged(kHint, button);
+  removeTagged(Wiring::GAME, kHint, button);
   button->playFrom(3);
   slideHintBoard(kBoardShownY);
   if (level.hint_apasat == 1) {
@@ -30,7 +30,7 @@ void GameRoot::arata_hintul(const PointerEvent& event) {
 void GameRoot::dispare(const PointerEvent& event) {
   Element* sticker = event.currentTarget.get();
   if (!sticker) return;
-  removeTagged(kSticker, sticker);
+  removeTagged(Wiring::GAME, kSticker, sticker);
   play(Sound{"stickersound"});
   level.score_stickere -= score;
   if (Element* budget = element(ElementName::text2)) budget->writeNumber(level.score_stickere);
@@ -53,11 +53,11 @@ void GameRoot::rearmHint() {
   Element* button = element(ElementName::hint_info);
   if (!button) return;
   button->showPicture(1);
-  registerTagged(kHint);
+  registerTagged(Wiring::GAME, kHint);
 }
 
 void GameRoot::rearmStickers() {
-  registerTagged(kSticker);
+  registerTagged(Wiring::GAME, kSticker);
   for (Element* sticker : stickers()) {
     sticker->visible = true;
     sticker->buttonMark = true;

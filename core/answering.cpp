@@ -46,7 +46,7 @@ void GameRoot::variante_gresitetrei(const PointerEvent&) {
 }
 
 void GameRoot::variante(const PointerEvent&) {
-  removeTagged(kAnswer);
+  removeTagged(Wiring::GAME, kAnswer);
   // The answer's saves (the deck and the pending question now, the score and the level on their
   // timers) reach the device together at the level step, so that a kill in between never leaves
   // the next question at the old level with the answered one used up and its points lost.

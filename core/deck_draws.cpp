@@ -56,13 +56,6 @@ void GameRoot::displayRandomNum() {
   log(std::to_string(randomNum));
 }
 
-void GameRoot::setupNum() {
-  displayRandomNum();
-  if (Element* correct = element(ElementName::varianta_corecta)) {
-    correct->handlers(PointerEventType::Click).add(Handler::randomNumEvent);
-  }
-}
-
 void GameRoot::randomNumEvent(const PointerEvent&) {
   displayRandomNum();
 }

@@ -66,24 +66,18 @@ void GameRoot::tapped(double x, double y) {
 }
 
 bool GameRoot::keyPressed(Key key) {
-  bool suppressed = false;
-  for (Handler handler : keyHandlers_.snapshot()) {
-    if (handler == Handler::handleKeyDown) handleKeyDown(key, suppressed);
-  }
+  KeyPress press{key};
+  for (Handler handler : keyHandlers_.snapshot()) invokeOnKey(handler, press);
   playKey(key);
-  return suppressed;
+  return press.suppressDefault;
 }
 
 void GameRoot::activated() {
-  for (Handler handler : activateHandlers_.snapshot()) {
-    if (handler == Handler::activare) activare();
-  }
+  for (Handler handler : activateHandlers_.snapshot()) invokeOnApp(handler);
 }
 
 void GameRoot::deactivated() {
-  for (Handler handler : deactivateHandlers_.snapshot()) {
-    if (handler == Handler::deactivare) deactivare();
-  }
+  for (Handler handler : deactivateHandlers_.snapshot()) invokeOnApp(handler);
 }
 
 Handler adEventHandler(AdEvent event) {
@@ -104,10 +98,15 @@ Handler adEventHandler(AdEvent event) {
 
 void GameRoot::adEventArrived(AdEvent event) {
   Handler handler = adEventHandler(event);
-  if (!adEventHandlers_.contains(handler)) return;
-  // Only a failure needs anything of the game: a line in the debug log, and no new request.
-  if (handler == Handler::onFailedReceiveAd) log("error");
+  if (adEventHandlers_.contains(handler)) invokeOnApp(handler);
 }
+
+// Only a failure needs anything of the game: a line in the debug log, and no new request.
+void GameRoot::onFailedReceiveAd() {
+  log("error");
+}
+
+void GameRoot::adEventNoted() {}
 
 void GameRoot::runTickHandlers() {
   for (Handler handler : frameHandlers_.snapshot()) invoke(handler, PointerEvent{});

@@ -24,6 +24,13 @@ enum class ScreenId { Boot, Titlescreen, PRELOADER, GAME };
 
 std::string_view screenName(ScreenId screen);
 
+// A key press as its handlers see it: the key, and whether the platform's own use of it (the
+// back key closing the app) is kept from happening.
+struct KeyPress {
+  Key key;
+  bool suppressDefault = false;
+};
+
 // The handler of the game that an ad event goes to.
 Handler adEventHandler(AdEvent event);
 
@@ -98,6 +105,9 @@ class GameRoot final : public FrameClient,
   HandlerList<Handler>& adEventHandlers() { return adEventHandlers_; }
   const ServiceSettings& settings() const { return settings_; }
   void adEventArrived(AdEvent event) override;
+  // The ad client's events: a failure is noted in the debug log; the others ask nothing.
+  void onFailedReceiveAd();
+  void adEventNoted();
 
   // FrameClient
   void pointerMoved(double x, double y) override;
@@ -173,7 +183,6 @@ class GameRoot final : public FrameClient,
   void shuffle(NumberList& list);
   int32_t randBetween(int32_t low, int32_t high);
   void displayRandomNum();
-  void setupNum();
   void randomNumEvent(const PointerEvent& event);
   void varianta1();
   void varianta2();
@@ -192,10 +201,12 @@ class GameRoot final : public FrameClient,
   void hoverOver(const PointerEvent& event);
   void hoverOut(const PointerEvent& event);
 
-  // ---- The game screen's wiring (shell/wiring.cpp): registering and removing by the tags
-  void registerTagged(WireTags tag);
+  // ---- Every screen's wiring (shell/wiring.cpp): registering and removing by the tags
+  // Registers every row of the table; a table of a widget finds its controls inside it.
+  void wire(Wiring table, Element* within = nullptr);
+  void registerTagged(Wiring table, WireTags tag);
   // Removes the tagged handlers, from every control or from the one given.
-  void removeTagged(WireTags tag, const Element* only = nullptr);
+  void removeTagged(Wiring table, WireTags tag, const Element* only = nullptr);
 
   // ---- Answering and the level result (core/answering.cpp)
   void variante(const PointerEvent& event);
@@ -226,7 +237,7 @@ class GameRoot final : public FrameClient,
   void tryyes(const PointerEvent& event);
 
   // ---- Back key, quit dialog, background exit (shell/back_key.cpp)
-  void handleKeyDown(Key key, bool& suppressDefault);
+  void handleKeyDown(KeyPress& press);
   void yesTapped(const PointerEvent& event);
   void noTapped(const PointerEvent& event);
   void deactivare();
@@ -292,9 +303,11 @@ class GameRoot final : public FrameClient,
   void preloaderEntry();
   void preloaderBuilt(Element& preloader);
   void gameEntry();
-  void wireGame();
-  void forEachTagged(WireTags tag,
-                     const std::function<void(Element&, HandlerList<Handler>&, Handler)>& action);
+  using WireAction =
+      std::function<void(Element* control, HandlerList<Handler>&, Handler, WireTags)>;
+  void forEachWire(Wiring table, Element* within, bool runDraws, const WireAction& action);
+  void invokeOnKey(Handler handler, KeyPress& press);
+  void invokeOnApp(Handler handler);
   void wrongAnswer(double& flag);
   void showQuitDialog();
   // Whether a step started in a visit of the game screen belongs to the visit that still shows.

@@ -24,7 +24,7 @@ void GameRoot::nextF(const PointerEvent&) {
     log("am intrat in interstitial_2");
     preloadInterstitialAd();
   }
-  registerTagged(kAnswer);
+  registerTagged(Wiring::GAME, kAnswer);
   applyQuestion(progress.randomGen);
   Element* completed = element(ElementName::gamelevel_GreatJob);
   if (completed && completed->readNumber() == kLastLevel) {
@@ -65,9 +65,8 @@ void GameRoot::tryno(const PointerEvent&) {
 }
 
 void GameRoot::tryyes(const PointerEvent&) {
-  keyHandlers_.remove(Handler::handleKeyDown);
-  frameHandlers_.remove(Handler::star);
-  if (current_ == ScreenId::GAME) removeTagged(kLeftAtRestart);
+  removeTagged(Wiring::Titlescreen, kBackKey);
+  if (current_ == ScreenId::GAME) removeTagged(Wiring::GAME, kTakenAtRestart);
   backNumber = 0;
   enterScreen(ScreenId::Titlescreen);
   progress.REALscore = 0;

@@ -12,11 +12,6 @@ namespace {
 constexpr double kContinueWaitMs = 7000;
 constexpr double kGuardBackAfterGameEntryMs = 5000;
 
-void on(Element* element, PointerEventType type, std::initializer_list<Handler> handlers) {
-  if (!element) return;
-  for (Handler handler : handlers) element->handlers(type).add(handler);
-}
-
 void hide(Element* element) {
   if (element) element->visible = false;
 }
@@ -34,37 +29,28 @@ void GameRoot::bootEntry() {
   PUBLISHER_ID = settings_.PUBLISHER_ID;
   adScaleFactor = platform_.system.dotsPerInch() / 160;
   startGamesService();
-  armGuard();
-  activateHandlers_.add(Handler::activare);
+  wire(Wiring::App);
   platform_.ads.initialise(PUBLISHER_ID);
-  for (Handler handler :
-       {Handler::onFailedReceiveAd, Handler::onReceiveAd, Handler::onScreenPresented,
-        Handler::onScreenDismissed, Handler::onLeaveApplication}) {
-    adEventHandlers_.add(handler);
-  }
   platform_.system.setKeepAwake(true);
   pointer_.setInputEnabled(false);
   platform_.display.pointerInputChanged(false);
 }
 
 void GameRoot::titlescreenEntry() {
-  keyHandlers_.add(Handler::handleKeyDown);
   resetState();
   game_buttons = {"gamebuttons"};
   wronganswer = {"aaawrong"};
   correctanswer = {"aaacorrect"};
   camera = {"shutter"};
   loadProgress();
-  frameHandlers_.remove(Handler::star);
-  Element* play = element(ElementName::play_btn);
-  markAsButton(play);
-  on(play, PointerEventType::Click, {Handler::playgame});
+  removeTagged(Wiring::GAME, kTakenAtTitle);
+  markAsButton(element(ElementName::play_btn));
+  wire(Wiring::Titlescreen);
   pointer_.setInputEnabled(true);
   platform_.display.pointerInputChanged(true);
   hide(element(ElementName::light1));
   startWind();
   titlescreen_next = {"titlescreennext"};
-  on(play, PointerEventType::Click, {Handler::titlescreen_next_sound});
   showStoreNotice();
   askForGamePictures();
 }
@@ -104,13 +90,8 @@ void GameRoot::playgame(const PointerEvent&) {
 }
 
 void GameRoot::preloaderEntry() {
-  Element* closeAd = element(ElementName::closeAd);
-  on(closeAd, PointerEventType::Click, {Handler::gotogame, Handler::gameclickbutton});
-  on(closeAd, PointerEventType::Out, {Handler::gotogame_out});
-  on(closeAd, PointerEventType::Over, {Handler::gotogame_over});
-  Element* addsPre = element(ElementName::addsPre);
-  markAsButton(addsPre);
-  on(addsPre, PointerEventType::Click, {Handler::gotoflagPre, Handler::gameclickbutton});
+  markAsButton(element(ElementName::addsPre));
+  wire(Wiring::PRELOADER);
 }
 
 // The preloader's own first picture: the continue button waits a full 7000 ms on every visit.
@@ -171,7 +152,7 @@ void GameRoot::gameEntry() {
         element(ElementName::likepage)}) {
     markAsButton(button);
   }
-  wireGame();
+  wire(Wiring::GAME);
   for (Element* label : {element(ElementName::varianta1), element(ElementName::varianta2),
                          element(ElementName::varianta3), element(ElementName::varianta4)}) {
     if (label) label->pointerInput = false;
