@@ -19,11 +19,11 @@ void GameRoot::arata_hintul(const PointerEvent& event) {
   removeTagged(Wiring::GAME, kHint, button);
   button->playFrom(3);
   slideHintBoard(kBoardShownY);
-  if (level.hint_apasat == 1) {
-    level.totalScore -= score_hint;
+  if (!level.hint_apasat) {
+    level.totalScore -= kHintCost;
     if (Element* adjustments = element(ElementName::text1))
       adjustments->writeNumber(level.totalScore);
-    level.hint_apasat = 2;
+    level.hint_apasat = true;
   }
 }
 
@@ -32,7 +32,7 @@ void GameRoot::dispare(const PointerEvent& event) {
   if (!sticker) return;
   removeTagged(Wiring::GAME, kSticker, sticker);
   play(Sound{"stickersound"});
-  level.score_stickere -= score;
+  level.score_stickere -= kStickerCost;
   if (Element* budget = element(ElementName::text2)) budget->writeNumber(level.score_stickere);
   sticker->playFrom(1);
   sticker->buttonMark = false;

@@ -22,15 +22,15 @@ void showMark(Element* mark) {
 
 }  // namespace
 
-void GameRoot::wrongAnswer(double& flag) {
+void GameRoot::wrongAnswer(bool& used) {
   ghiciteConsecutiv = 0;
   if (Element* streak = element(ElementName::ghiciteconsecutive))
     streak->writeNumber(ghiciteConsecutiv);
-  if (flag == 1) {
-    level.totalScore -= score_variante_gresite;
+  if (!used) {
+    level.totalScore -= kWrongAnswerCost;
     if (Element* adjustments = element(ElementName::text1))
       adjustments->writeNumber(level.totalScore);
-    flag = 2;
+    used = true;
   }
   showMark(element(ElementName::wrong));
 }

@@ -12,6 +12,7 @@
 #include "core/element_names.hpp"
 #include "core/pointer_router.hpp"
 #include "core/saved_progress.hpp"
+#include "core/score_rules.hpp"
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
@@ -46,19 +47,18 @@ struct Visit {
   Element* find(ElementName name) const;
 };
 
-// The figures and flags of one level. A flag is 1 while its penalty or bonus is unused in the
-// level, 2 once it has been applied.
+// The figures of one level, and which of its once-a-level penalties and bonuses are used.
 struct LevelState {
   int32_t totalScore = 0;  // the level's adjustments: penalties and share bonuses
   int32_t levelscore = 0;
-  int32_t score_stickere = 400;  // the sticker budget
-  double hint_apasat = 1;
-  double varianta_gresita_apasata1 = 1;
-  double varianta_gresita_apasata2 = 1;
-  double varianta_gresita_apasata3 = 1;
-  double facebook_apasat = 1;
-  double tweeter_apasat = 1;
-  double google_apasat = 1;
+  int32_t score_stickere = kStickerBudget;
+  bool hint_apasat = false;
+  bool varianta_gresita_apasata1 = false;
+  bool varianta_gresita_apasata2 = false;
+  bool varianta_gresita_apasata3 = false;
+  bool facebook_apasat = false;
+  bool tweeter_apasat = false;
+  bool google_apasat = false;
 };
 
 // The application's root: it owns every game variable, the progress store's handle and the
@@ -127,20 +127,12 @@ class GameRoot final : public FrameClient,
   int32_t randomNum = 0;
   double ghiciteConsecutiv = 0;
 
-  // ---- Score constants
-  int32_t score = 10;
-  int32_t score_hint = 50;
-  int32_t score_variante_gresite = 100;
-  int32_t score_facebook = 50;
-  int32_t score_tweeter = 50;
-  int32_t score_google = 50;
-
   // ---- The level under way: its figures and once-per-level flags, started afresh by startLevel
   LevelState level;
   void startLevel();
 
-  // ---- Back key
-  double backNumber = 0;
+  // ---- Back key: on the game screen it opens the quit dialog, elsewhere it goes to the title
+  bool backOpensQuitDialog = false;
 
   // ---- Key play (shell/key_play.cpp): keys become taps at the centre of the chosen control
   void playKey(Key key);
@@ -308,7 +300,7 @@ class GameRoot final : public FrameClient,
   void forEachWire(Wiring table, Element* within, bool runDraws, const WireAction& action);
   void invokeOnKey(Handler handler, KeyPress& press);
   void invokeOnApp(Handler handler);
-  void wrongAnswer(double& flag);
+  void wrongAnswer(bool& used);
   void showQuitDialog();
   // Whether a step started in a visit of the game screen belongs to the visit that still shows.
   // The one way a step belongs to the visit of the screen it was started in: it is given that
@@ -357,9 +349,6 @@ class GameRoot final : public FrameClient,
   ScreenId current_ = ScreenId::Boot;
   bool started_ = false;
   std::shared_ptr<Element> screenTop_;
-  std::shared_ptr<Element> Titlescreen;
-  std::shared_ptr<Element> PRELOADER;
-  std::shared_ptr<Element> GAME;
   std::shared_ptr<Element> confirmQuit_mc;
   bool quitDialogShown_ = false;
   PointerRouter pointer_;

@@ -15,12 +15,6 @@ void GameRoot::resetState() {
   progress.myArray = std::make_shared<NumberList>(freshDeck());
   ghiciteConsecutiv = 0;
   progress.REALscore = 0;
-  score = 10;
-  score_hint = 50;
-  score_google = 50;
-  score_facebook = 50;
-  score_tweeter = 50;
-  score_variante_gresite = 100;
   startLevel();
   progress.rategamenow = 1;
   progress.final_score = 0;

@@ -67,7 +67,7 @@ void GameRoot::tryno(const PointerEvent&) {
 void GameRoot::tryyes(const PointerEvent&) {
   removeTagged(Wiring::Titlescreen, kBackKey);
   if (current_ == ScreenId::GAME) removeTagged(Wiring::GAME, kTakenAtRestart);
-  backNumber = 0;
+  backOpensQuitDialog = false;
   enterScreen(ScreenId::Titlescreen);
   progress.REALscore = 0;
   progress.gamelevel = 1;

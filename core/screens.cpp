@@ -54,9 +54,6 @@ void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
   focused_.reset();
   if (screenTop_) screenTop_->setAttached(false);
-  Titlescreen.reset();
-  PRELOADER.reset();
-  GAME.reset();
   for (Tree tree : {Tree::Titlescreen, Tree::PRELOADER, Tree::GAME}) resolveNames(tree, nullptr);
   current_ = screen;
   ++visits_;
@@ -67,9 +64,6 @@ void GameRoot::enterScreen(ScreenId screen) {
                                                              : &layouts.boot;
   platform_.display.screenEntered(screenName(screen));
   screenTop_ = buildTree(*layout, this);
-  if (screen == ScreenId::Titlescreen) Titlescreen = screenTop_;
-  if (screen == ScreenId::PRELOADER) PRELOADER = screenTop_;
-  if (screen == ScreenId::GAME) GAME = screenTop_;
   if (screen != ScreenId::Boot) resolveNames(treeOf(screen), screenTop_.get());
   runEntryAction(screen);
 }

@@ -98,17 +98,17 @@ void GameRoot::share(const PointerEvent& event, Handler button) {
   disarmGuard();
   platform_.opener.open(shareAddress(button), kNewWindow);
   if (event.currentTarget) event.currentTarget->showPicture(3);
-  double& flag = button == Handler::tweeter    ? level.tweeter_apasat
-                 : button == Handler::facebook ? level.facebook_apasat
-                                               : level.google_apasat;
-  int32_t bonus = button == Handler::tweeter    ? score_tweeter
-                  : button == Handler::facebook ? score_facebook
-                                                : score_google;
-  if (flag != 1) return;
+  bool& used = button == Handler::tweeter    ? level.tweeter_apasat
+               : button == Handler::facebook ? level.facebook_apasat
+                                             : level.google_apasat;
+  int32_t bonus = button == Handler::tweeter    ? kTweeterBonus
+                  : button == Handler::facebook ? kFacebookBonus
+                                                : kGoogleBonus;
+  if (used) return;
   level.totalScore += bonus;
   if (Element* adjustments = element(ElementName::text1))
     adjustments->writeNumber(level.totalScore);
-  flag = 2;
+  used = true;
 }
 
 }  // namespace zarvella

@@ -14,7 +14,7 @@ constexpr double kQuitAfterBackgroundMs = 1500;
 void GameRoot::handleKeyDown(KeyPress& press) {
   press.suppressDefault = true;
   if (press.key != Key::Back) return;
-  if (backNumber == 1) {
+  if (backOpensQuitDialog) {
     showAdBackbutton();
     removeTagged(Wiring::Titlescreen, kBackKey);
     if (!quitDialogShown_) {

@@ -23,7 +23,7 @@ void markAsButton(Element* element) {
 }  // namespace
 
 void GameRoot::bootEntry() {
-  backNumber = 0;
+  backOpensQuitDialog = false;
   confirmQuit_mc = buildTree(content_.layouts.quitDialog, this);
   resolveNames(Tree::QuitDialog, confirmQuit_mc.get());
   PUBLISHER_ID = settings_.PUBLISHER_ID;
@@ -111,7 +111,7 @@ void GameRoot::arataCloseAd(const Visit& preloader) {
 
 void GameRoot::gotogame(const PointerEvent&) {
   if (Element* loading = element(ElementName::loading_text)) loading->stop();
-  backNumber = 1;
+  backOpensQuitDialog = true;
   disarmGuard();
   showAdInterfaces();
   enterScreen(ScreenId::GAME);

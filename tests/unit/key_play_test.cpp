@@ -128,7 +128,7 @@ TEST_F(KeyPlay, TheFirstFocusKeyLandsOnThePrimaryControlOfEachScreen) {
       {"quit dialog",
        [&] {
          intoLevel();
-         game_->backNumber = 1;
+         game_->backOpensQuitDialog = true;
          game_->keyPressed(Key::Back);
        },
        "confirmQuit_mc/noBtn_mc"},
@@ -233,7 +233,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
   auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
   game_->tapped(x, y);
   game_->keyPressed(Key::Hint);  // the player goes on by keys
-  game_->backNumber = 1;
+  game_->backOpensQuitDialog = true;
   game_->keyPressed(Key::Back);
   headless_->advanceMs(4200);
   EXPECT_EQ(focus(), "none");
@@ -296,7 +296,7 @@ TEST_F(KeyPlay, EnterPressesThePrimaryButtonOnShow) {
   game_->keyPressed(Key::Press);  // got it
   EXPECT_FALSE(game_->findOnScreen({"TUTORIAL"})->visible);
   game_->keyPressed(Key::Hint);
-  EXPECT_EQ(game_->level.hint_apasat, 2);
+  EXPECT_TRUE(game_->level.hint_apasat);
   game_->keyPressed(Key::Answer4);  // the intro's laid-out lower right answer is the right one
   headless_->advanceMs(4200);
   game_->keyPressed(Key::Press);  // next

@@ -240,20 +240,22 @@ std::string Runner::stateLine() const {
   put("levelscore", g.level.levelscore);
   put("final_score", g.progress.final_score);
   put("rategamenow", g.progress.rategamenow);
-  put("score", g.score);
-  put("score_hint", g.score_hint);
-  put("score_variante_gresite", g.score_variante_gresite);
-  put("score_facebook", g.score_facebook);
-  put("score_tweeter", g.score_tweeter);
-  put("score_google", g.score_google);
-  put("hint_apasat", g.level.hint_apasat);
-  put("varianta_gresita_apasata1", g.level.varianta_gresita_apasata1);
-  put("varianta_gresita_apasata2", g.level.varianta_gresita_apasata2);
-  put("varianta_gresita_apasata3", g.level.varianta_gresita_apasata3);
-  put("facebook_apasat", g.level.facebook_apasat);
-  put("tweeter_apasat", g.level.tweeter_apasat);
-  put("google_apasat", g.level.google_apasat);
-  put("backNumber", g.backNumber);
+  put("score", kStickerCost);
+  put("score_hint", kHintCost);
+  put("score_variante_gresite", kWrongAnswerCost);
+  put("score_facebook", kFacebookBonus);
+  put("score_tweeter", kTweeterBonus);
+  put("score_google", kGoogleBonus);
+  // A once-a-level flag as the trace has always written it: 1 unused, 2 used.
+  auto flag = [&](const char* name, bool used) { put(name, used ? 2 : 1); };
+  flag("hint_apasat", g.level.hint_apasat);
+  flag("varianta_gresita_apasata1", g.level.varianta_gresita_apasata1);
+  flag("varianta_gresita_apasata2", g.level.varianta_gresita_apasata2);
+  flag("varianta_gresita_apasata3", g.level.varianta_gresita_apasata3);
+  flag("facebook_apasat", g.level.facebook_apasat);
+  flag("tweeter_apasat", g.level.tweeter_apasat);
+  flag("google_apasat", g.level.google_apasat);
+  put("backNumber", g.backOpensQuitDialog ? 1 : 0);
   return line.str();
 }
 
