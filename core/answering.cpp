@@ -50,7 +50,7 @@ void GameRoot::variante(const PointerEvent&) {
   // The answer's saves (the deck and the pending question now, the score and the level on their
   // timers) reach the device together at the level step, so that a kill in between never leaves
   // the next question at the old level with the answered one used up and its points lost.
-  if (cookie) cookie->holdSaves();
+  if (store_) store_->holdSaves();
   startStep(kLevelCounterMs, &GameRoot::delay_Gamelevel);
   ghiciteConsecutiv += 1;
   if (Element* streak = element(ElementName::ghiciteconsecutive))
@@ -93,14 +93,14 @@ void GameRoot::delay_Gamelevel(const Visit& visit) {
   if (!visit.stillShown) {
     // The game was started over in between: the answer's step is not completed, and what the
     // device holds stays as it was before the answer.
-    if (cookie) cookie->dropHeldSaves();
+    if (store_) store_->dropHeldSaves();
     return;
   }
   progress.gamelevel += 1;
   log("gamelevel" + formatNumber(progress.gamelevel));
   if (Element* counter = element(ElementName::game_level)) counter->writeNumber(progress.gamelevel);
   save(StoreKey::Level);
-  if (cookie) cookie->commitSaves();
+  if (store_) store_->commitSaves();
 }
 
 void GameRoot::ShowButon(const Visit& visit) {

@@ -29,7 +29,7 @@ void place(Element* button, Slot slot) {
 void GameRoot::shufflearray(const PointerEvent&) {
   // The draw is the right answer's first save whenever its handlers were registered again after
   // an earlier level (they then run after this one): its saves are held from here on too.
-  if (cookie) cookie->holdSaves();
+  if (store_) store_->holdSaves();
   shuffle(*progress.myArray);
 }
 
@@ -81,9 +81,9 @@ void GameRoot::varianta4() {
   placeAnswers(3);
 }
 
-void GameRoot::buildFunctions() {
-  functions = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,
-               &GameRoot::varianta4};
+void GameRoot::buildAnswerLayouts() {
+  answerLayouts_ = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,
+                    &GameRoot::varianta4};
 }
 
 void GameRoot::freshDeckDraw() {

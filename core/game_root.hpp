@@ -149,20 +149,14 @@ class GameRoot final : public FrameClient,
   // ---- The notice over the title screen (shell/notice.cpp)
   void closeNotice(const PointerEvent& event);
 
-  // ---- Adverts
-  std::string PUBLISHER_ID;
-  double adScaleFactor = 1;
-
   // ---- Sounds: an asset known by name, played as a new playback each time
   struct Sound {
     std::string asset;
   };
-  Sound wind, titlescreen_next, game_buttons, wronganswer, correctanswer, camera;
-  Sound greatjobSound, fiveSound, oneSound;
-  PlaybackId stop_wind = 0;
 
   // ---- Saved progress (game_state.cpp)
-  ProgressStore* cookie = nullptr;
+  // The progress store, or nullptr before the title screen and where the device keeps nothing.
+  ProgressStore* progressStore() const { return store_; }
   void resetState();
   void loadProgress();
   // Puts the key's value from the saved progress into the record and saves it at once.
@@ -170,7 +164,8 @@ class GameRoot final : public FrameClient,
 
   // ---- Deck and answer layouts (deck_draws.cpp)
   using LayoutOperation = void (GameRoot::*)();
-  std::vector<LayoutOperation> functions;
+  // The four places of the answer buttons, chosen by randomNum.
+  std::span<const LayoutOperation> answerLayouts() const { return answerLayouts_; }
   void shufflearray(const PointerEvent& event);
   void shuffle(NumberList& list);
   int32_t randBetween(int32_t low, int32_t high);
@@ -180,7 +175,7 @@ class GameRoot final : public FrameClient,
   void varianta2();
   void varianta3();
   void varianta4();
-  void buildFunctions();
+  void buildAnswerLayouts();
   // The restart's draw from a new deck 1 to 200, without a shuffle and without a save.
   void freshDeckDraw();
 
@@ -337,6 +332,13 @@ class GameRoot final : public FrameClient,
   void showStoreNotice();
 
   Platform& platform_;
+  ProgressStore* store_ = nullptr;
+  std::vector<LayoutOperation> answerLayouts_;
+  std::string PUBLISHER_ID;
+  double adScaleFactor = 1;
+  Sound wind, titlescreen_next, game_buttons, wronganswer, correctanswer, camera;
+  Sound greatjobSound, fiveSound, oneSound;
+  PlaybackId stop_wind = 0;
   GameContent content_;
   ServiceSettings settings_;
   bool gamesClient_ = false;

@@ -26,26 +26,26 @@ void GameRoot::startLevel() {
 }
 
 void GameRoot::save(StoreKey key) {
-  if (!cookie) return;
+  if (!store_) return;
   const StoreKeyRow& row = storeKeyRow(key);
-  cookie->record().put(row.name, row.get(progress));
-  cookie->save();
+  store_->record().put(row.name, row.get(progress));
+  store_->save();
 }
 
 void GameRoot::loadProgress() {
   OpenedStore opened = platform_.stores.open(kStoreName);
-  cookie = opened.store;
+  store_ = opened.store;
   if (!opened.notice.empty()) log(opened.notice);
   noteStoreLine(opened.notice);
-  if (!cookie) return;
-  if (std::string fault = unusable(cookie->record()); !fault.empty()) {
-    std::string line = cookie->setAside(fault);
+  if (!store_) return;
+  if (std::string fault = unusable(store_->record()); !fault.empty()) {
+    std::string line = store_->setAside(fault);
     log(line);
     noteStoreLine(line);
   }
   // A key the record holds is loaded; a missing one is written from the fresh game's value.
   for (const StoreKeyRow& row : kStoreKeys) {
-    if (const StoreValue* value = cookie->record().find(row.name)) {
+    if (const StoreValue* value = store_->record().find(row.name)) {
       row.set(progress, *value);
     } else {
       save(row.key);

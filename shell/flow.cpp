@@ -157,7 +157,7 @@ void GameRoot::gameEntry() {
                          element(ElementName::varianta3), element(ElementName::varianta4)}) {
     if (label) label->pointerInput = false;
   }
-  buildFunctions();
+  buildAnswerLayouts();
   if (progress.gamelevel == 0) showIntroQuestion();
 }
 

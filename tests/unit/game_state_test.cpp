@@ -60,7 +60,7 @@ TEST_F(GameState, OnlyTheMissingKeysAreWrittenFromTheirVariables) {
   kept.put("storedrandomGen", 12.0);
   kept.put("storedrategamenow", 2.0);
   storeRecord() = kept;
-  game_->cookie->save();
+  game_->progressStore()->save();
   startGame();
   headless_->clearTrace();
   enterTitle();
@@ -87,7 +87,7 @@ TEST_F(GameState, TheStoreHoldsTheDeckListItself) {
   ASSERT_LE(drawn, 200);
   // The draw's saves are held for the answer's level step; it writes them, as the last save
   // left the record. Read back from disk as the next start will.
-  game_->cookie->commitSaves();
+  game_->progressStore()->commitSaves();
   startGame();
   enterTitle();
   const NumberList& deck = *game_->progress.myArray;
@@ -141,18 +141,18 @@ TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
   enterGame();
   EXPECT_EQ(game_->randomNum, 3);
   EXPECT_EQ(game_->findOnScreen({"randomNumText"})->text(), "3");
-  ASSERT_EQ(game_->functions.size(), 4u);
+  ASSERT_EQ(game_->answerLayouts().size(), 4u);
   Element* correct = game_->findOnScreen({"variante", "varianta_corecta"});
   const auto& clicks = correct->handlers(PointerEventType::Click).ids();
   EXPECT_EQ(clicks, (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton,
                                           Handler::shufflearray, Handler::randomNumEvent}));
   for (size_t k = 0; k < 4; ++k) {
-    (game_.get()->*game_->functions[k])();
+    (game_.get()->*game_->answerLayouts()[k])();
     EXPECT_DOUBLE_EQ(correct->x, kAnswerLayouts[k].correct.x) << k;
     EXPECT_DOUBLE_EQ(correct->y, kAnswerLayouts[k].correct.y) << k;
   }
   Element* wrong1 = game_->findOnScreen({"variante", "varianta_gresita1"});
-  (game_.get()->*game_->functions[0])();
+  (game_.get()->*game_->answerLayouts()[0])();
   EXPECT_DOUBLE_EQ(wrong1->x, 1100.2);
   EXPECT_DOUBLE_EQ(wrong1->y, 705.8);
 }
@@ -262,7 +262,7 @@ TEST_F(GameState, AFolderThatCannotHoldTheStoreIsToldToo) {
 TEST_F(GameState, AKeyOfTheWrongKindIsDamageToo) {
   enterTitle();
   storeRecord().put("storedLevel", std::make_shared<NumberList>(NumberList{1, 2}));
-  game_->cookie->save();
+  game_->progressStore()->save();
   startGame();
   headless_->clearTrace();
   enterTitle();
