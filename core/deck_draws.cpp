@@ -46,12 +46,8 @@ void GameRoot::shuffle(NumberList& list) {
   askForCar(progress.randomGen + 1);  // the next level's car, ready when the next button is tapped
 }
 
-int32_t GameRoot::randBetween(int32_t low, int32_t high) {
-  return zarvella::randBetween(low, high, platform_.random.next());
-}
-
 void GameRoot::displayRandomNum() {
-  randomNum = randBetween(0, 3);
+  randomNum = randBetween(0, 3, platform_.random.next());
   if (Element* text = element(ElementName::randomNumText)) text->writeNumber(randomNum);
   log(std::to_string(randomNum));
 }

@@ -39,14 +39,10 @@ std::span<Element* const> GameRoot::stickers() const {
   return stickers_;
 }
 
-Element* GameRoot::findIn(Element& top, ElementName name) {
-  return top.findPath(elementNameRow(name).path);
-}
-
 void GameRoot::resolveNames(Tree tree, Element* top) {
   for (const ElementNameRow& row : kElementNames) {
     if (row.tree == tree)
-      named_[static_cast<size_t>(row.name)] = top ? findIn(*top, row.name) : nullptr;
+      named_[static_cast<size_t>(row.name)] = top ? top->findPath(row.path) : nullptr;
   }
   if (tree != Tree::GAME) return;
   Element* stichere = element(ElementName::stichere);

@@ -168,7 +168,6 @@ class GameRoot final : public FrameClient,
   std::span<const LayoutOperation> answerLayouts() const { return answerLayouts_; }
   void shufflearray(const PointerEvent& event);
   void shuffle(NumberList& list);
-  int32_t randBetween(int32_t low, int32_t high);
   void displayRandomNum();
   void randomNumEvent(const PointerEvent& event);
   void varianta1();
@@ -255,10 +254,6 @@ class GameRoot final : public FrameClient,
   void tweeter(const PointerEvent& event);
   void google(const PointerEvent& event);
   void share(const PointerEvent& event, Handler button);
-  std::string storePageAddress() const;
-  std::string developerPageAddress() const;
-  std::string socialPageAddress() const;
-  std::string shareAddress(Handler button) const;
 
   // ---- Sound (audio/sounds.cpp)
   void play(const Sound& sound);
@@ -318,8 +313,6 @@ class GameRoot final : public FrameClient,
   void setText(ElementName name, const std::string& text);
   // Finds the named elements of a tree just built, or forgets those of a screen left.
   void resolveNames(Tree tree, Element* top);
-  // The named element inside one visit's tree, for a step that belongs to that visit.
-  static Element* findIn(Element& top, ElementName name);
   void log(std::string_view text) { platform_.log.line(text); }
   void tapCentreOf(const Element& control);
   Element* firstFocus(const std::vector<Element*>& controls) const;

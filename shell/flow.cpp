@@ -96,7 +96,7 @@ void GameRoot::preloaderEntry() {
 
 // The preloader's own first picture: the continue button waits a full 7000 ms on every visit.
 void GameRoot::preloaderBuilt(Element& preloader) {
-  hide(findIn(preloader, ElementName::closeAd));
+  hide(preloader.findPath(elementNameRow(ElementName::closeAd).path));
   startStep(kContinueWaitMs, &GameRoot::arataCloseAd, preloader.shared_from_this());
 }
 
