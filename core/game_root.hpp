@@ -292,7 +292,6 @@ class GameRoot final : public FrameClient,
   void invokeOnApp(Handler handler);
   void wrongAnswer(bool& used);
   void showQuitDialog();
-  // Whether a step started in a visit of the game screen belongs to the visit that still shows.
   // The one way a step belongs to the visit of the screen it was started in: it is given that
   // visit when it fires, with whether the visit still shows. The visit's tree is the screen that
   // shows, or the one being built when a step starts while its screen is put together.
