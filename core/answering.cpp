@@ -107,7 +107,7 @@ void GameRoot::ShowButon(const Visit& visit) {
   if (!visit.stillShown) return;
   if (Element* next = element(ElementName::next_photo)) {
     next->visible = true;
-    focusOnShown(*next);
+    keyPlay_.focusOnShown(*next);
   }
 }
 

@@ -6,7 +6,10 @@
 namespace zarvella {
 
 GameRoot::GameRoot(Platform& platform, GameContent content, ServiceSettings settings)
-    : platform_(platform), content_(std::move(content)), settings_(std::move(settings)) {
+    : platform_(platform),
+      content_(std::move(content)),
+      settings_(std::move(settings)),
+      keyPlay_(*this, content_.layouts.focus) {
   progress.myArray = std::make_shared<NumberList>(freshDeck());
 }
 
@@ -56,15 +59,14 @@ void GameRoot::pointerMoved(double x, double y) {
 }
 
 void GameRoot::tapped(double x, double y) {
-  focused_.reset();  // a finger or the mouse takes over from the keys
-  keysLead_ = false;
+  keyPlay_.pointerTookOver();
   pointer_.tap(stageRoots(), x, y, *this);
 }
 
 bool GameRoot::keyPressed(Key key) {
   KeyPress press{key};
   for (Handler handler : keyHandlers_.snapshot()) invokeOnKey(handler, press);
-  playKey(key);
+  keyPlay_.playKey(key);
   return press.suppressDefault;
 }
 

@@ -16,6 +16,7 @@
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
+#include "shell/key_play.hpp"
 #include "shell/notice_text.hpp"
 #include "shell/wiring.hpp"
 
@@ -135,16 +136,8 @@ class GameRoot final : public FrameClient,
   bool backOpensQuitDialog = false;
 
   // ---- Key play (shell/key_play.cpp): keys become taps at the centre of the chosen control
-  void playKey(Key key);
-  // The controls a tap would reach now, in screen order: top to bottom, left to right.
-  std::vector<Element*> tappableControls() const;
-  // The control the focus ring stands on, or nullptr when the ring is not shown.
-  Element* focusedControl() const;
-  // The primary button on show (got it, next, continue, play, new game, the dialog's play-on).
-  Element* primaryControl() const;
-  // A control has just shown that the player plays next (the result panel's next button): the
-  // ring goes onto it while the player plays by keys.
-  void focusOnShown(Element& control);
+  KeyPlay& keyPlay() { return keyPlay_; }
+  const KeyPlay& keyPlay() const { return keyPlay_; }
 
   // ---- The notice over the title screen (shell/notice.cpp)
   void closeNotice(const PointerEvent& event);
@@ -313,11 +306,6 @@ class GameRoot final : public FrameClient,
   // Finds the named elements of a tree just built, or forgets those of a screen left.
   void resolveNames(Tree tree, Element* top);
   void log(std::string_view text) { platform_.log.line(text); }
-  void tapCentreOf(const Element& control);
-  Element* firstFocus(const std::vector<Element*>& controls) const;
-  void moveFocus(Key key);
-  void focusAfterPeel(const Element& peeled);
-  void drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const;
   // Keeps a line of the progress store for the player, when it says the saves could not be used.
   void noteStoreLine(const std::string& line);
   void noteSavedBoards();
@@ -349,10 +337,8 @@ class GameRoot final : public FrameClient,
   HandlerList<Handler> frameHandlers_;
   std::array<Element*, kElementNameCount> named_{};
   std::array<Element*, kStickerCount> stickers_{};
-  std::weak_ptr<Element> focused_;
-  bool keysLead_ = false;           // the last key or touch was a key of play
-  std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
-  NoticeFacts notice_;              // for the player, shown over the next title screen
+  KeyPlay keyPlay_;
+  NoticeFacts notice_;  // for the player, shown over the next title screen
 };
 
 }  // namespace zarvella

@@ -52,7 +52,7 @@ Tree treeOf(ScreenId screen) {
 
 void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
-  focused_.reset();
+  keyPlay_.forgetFocus();
   if (screenTop_) screenTop_->setAttached(false);
   for (Tree tree : {Tree::Titlescreen, Tree::PRELOADER, Tree::GAME}) resolveNames(tree, nullptr);
   current_ = screen;
@@ -96,7 +96,7 @@ void GameRoot::runEntryAction(ScreenId screen) {
 
 void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw) const {
   for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
-  drawFocusRing(draw);
+  keyPlay_.drawFocusRing(draw);
 }
 
 StageSize GameRoot::stageSize() const {

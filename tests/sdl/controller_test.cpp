@@ -49,7 +49,7 @@ class Controller : public GameFixture {
 
 TEST_F(Controller, ThePadMovesTheFocusAndAPressesTheFocusedControl) {
   auto focus = [&] {
-    Element* focused = game_->focusedControl();
+    Element* focused = game_->keyPlay().focusedControl();
     return focused ? focused->path() : std::string("none");
   };
   press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first press lands on the tutorial's got-it

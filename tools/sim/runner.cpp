@@ -151,7 +151,7 @@ std::optional<Failure> Runner::execute(const Command& command) {
       headless_.pressKey(playKey(command.path));
       return std::nullopt;
     case Verb::Focus: {
-      Element* focused = game_.focusedControl();
+      Element* focused = game_.keyPlay().focusedControl();
       headless_.note("focus " + (focused ? focused->path() : std::string("none")));
       return std::nullopt;
     }
