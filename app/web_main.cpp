@@ -90,9 +90,9 @@ EMSCRIPTEN_KEEPALIVE const char* zw_sweep(WebGame* web) {
 EMSCRIPTEN_KEEPALIVE const char* zw_state(WebGame* web) {
   static std::string out;
   const zarvella::GameRoot& game = *web->game;
-  out = "{\"level\":" + std::to_string(int64_t(game.gamelevel)) +
-        ",\"score\":" + std::to_string(game.REALscore) +
-        ",\"pending\":" + std::to_string(game.randomGen) + ",\"screen\":\"" +
+  out = "{\"level\":" + std::to_string(int64_t(game.progress.gamelevel)) +
+        ",\"score\":" + std::to_string(game.progress.REALscore) +
+        ",\"pending\":" + std::to_string(game.progress.randomGen) + ",\"screen\":\"" +
         std::string(zarvella::screenName(game.currentScreen())) + "\"}";
   return out.c_str();
 }

@@ -53,8 +53,7 @@ void GameRoot::setUpMusic(Element& widget) {
   music->playButton = widget.findShared(ownName(ElementName::Audio1_31_play_btn));
   music_ = music;
   if (music->AutoPlay) startMusic(music, music->pausePosition);
-  if (music->playButton)
-    music->playButton->handlers(PointerEventType::Click).add(Handler::playSound);
+  wire(Wiring::Music, &widget);
 }
 
 void GameRoot::startMusic(const std::shared_ptr<MusicWidget>& music, double atMs) {

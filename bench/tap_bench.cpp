@@ -155,8 +155,8 @@ struct Game {
   // Every sample's tap is on a full deck (the most saves a tap makes) and at a level the game
   // has not finished.
   void nextSample() {
-    *game->myArray = freshDeck();
-    if (game->gamelevel > 190) game->gamelevel = 1;
+    *game->progress.myArray = freshDeck();
+    if (game->progress.gamelevel > 190) game->progress.gamelevel = 1;
     headless->clearTrace();
   }
   // The result, its next button, and the next level shown.
@@ -283,13 +283,13 @@ void BM_WholeGameHeadless(benchmark::State& state) {
     Game game(StoreKind::Slots);
     game.game->enterScreen(ScreenId::Titlescreen);
     game.game->enterScreen(ScreenId::GAME);
-    game.game->gamelevel = 0;
+    game.game->progress.gamelevel = 0;
     for (int level = 0; level <= 200; ++level) {
       game.tapCorrect();
       game.headless->advanceMs(4200);
       game.tap({"greatJob", "next_photo"});
     }
-    benchmark::DoNotOptimize(game.game->final_score);
+    benchmark::DoNotOptimize(game.game->progress.final_score);
   }
 }
 BENCHMARK(BM_WholeGameHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);

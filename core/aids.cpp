@@ -16,23 +16,23 @@ constexpr double kBoardShownY = 849.35;
 void GameRoot::arata_hintul(const PointerEvent& event) {
   Element* button = event.currentTarget.get();
   if (!button) return;
-  removeTagged(kHint, button);
+  removeTagged(Wiring::GAME, kHint, button);
   button->playFrom(3);
   slideHintBoard(kBoardShownY);
-  if (level.hint_apasat == 1) {
-    level.totalScore -= score_hint;
+  if (!level.hint_apasat) {
+    level.totalScore -= kHintCost;
     if (Element* adjustments = element(ElementName::text1))
       adjustments->writeNumber(level.totalScore);
-    level.hint_apasat = 2;
+    level.hint_apasat = true;
   }
 }
 
 void GameRoot::dispare(const PointerEvent& event) {
   Element* sticker = event.currentTarget.get();
   if (!sticker) return;
-  removeTagged(kSticker, sticker);
+  removeTagged(Wiring::GAME, kSticker, sticker);
   play(Sound{"stickersound"});
-  level.score_stickere -= score;
+  level.score_stickere -= kStickerCost;
   if (Element* budget = element(ElementName::text2)) budget->writeNumber(level.score_stickere);
   sticker->playFrom(1);
   sticker->buttonMark = false;
@@ -53,11 +53,11 @@ void GameRoot::rearmHint() {
   Element* button = element(ElementName::hint_info);
   if (!button) return;
   button->showPicture(1);
-  registerTagged(kHint);
+  registerTagged(Wiring::GAME, kHint);
 }
 
 void GameRoot::rearmStickers() {
-  registerTagged(kSticker);
+  registerTagged(Wiring::GAME, kSticker);
   for (Element* sticker : stickers()) {
     sticker->visible = true;
     sticker->buttonMark = true;

@@ -22,15 +22,15 @@ void showMark(Element* mark) {
 
 }  // namespace
 
-void GameRoot::wrongAnswer(double& flag) {
+void GameRoot::wrongAnswer(bool& used) {
   ghiciteConsecutiv = 0;
   if (Element* streak = element(ElementName::ghiciteconsecutive))
     streak->writeNumber(ghiciteConsecutiv);
-  if (flag == 1) {
-    level.totalScore -= score_variante_gresite;
+  if (!used) {
+    level.totalScore -= kWrongAnswerCost;
     if (Element* adjustments = element(ElementName::text1))
       adjustments->writeNumber(level.totalScore);
-    flag = 2;
+    used = true;
   }
   showMark(element(ElementName::wrong));
 }
@@ -46,81 +46,79 @@ void GameRoot::variante_gresitetrei(const PointerEvent&) {
 }
 
 void GameRoot::variante(const PointerEvent&) {
-  removeTagged(kAnswer);
+  removeTagged(Wiring::GAME, kAnswer);
   // The answer's saves (the deck and the pending question now, the score and the level on their
   // timers) reach the device together at the level step, so that a kill in between never leaves
   // the next question at the old level with the answered one used up and its points lost.
-  if (cookie) cookie->holdSaves();
-  uint64_t visit = gameVisit_;
-  platform_.timers.start(kLevelCounterMs, [this, visit] { delay_Gamelevel(visit); });
+  if (store_) store_->holdSaves();
+  startStep(kLevelCounterMs, &GameRoot::delay_Gamelevel);
   ghiciteConsecutiv += 1;
   if (Element* streak = element(ElementName::ghiciteconsecutive))
     streak->writeNumber(ghiciteConsecutiv);
   submitStreak();
   showMark(element(ElementName::correct));
-  platform_.timers.start(kResultPanelMs, [this, visit] { delaycorrect(visit); });
+  startStep(kResultPanelMs, &GameRoot::delaycorrect);
 }
 
 // A step of a visit that a restart has ended would add the old level's score to the new game
 // and raise its level: it changes nothing.
-void GameRoot::delaycorrect(uint64_t visit) {
-  if (!visitShowing(visit)) return;
+void GameRoot::delaycorrect(const Visit& visit) {
+  if (!visit.stillShown) return;
   if (Element* stars = element(ElementName::stars)) stars->playFrom(1);
   if (Element* panel = element(ElementName::greatJob)) panel->visible = true;
-  platform_.timers.start(kNextButtonAfterPanelMs, [this, visit] { ShowButon(visit); });
+  startStep(kNextButtonAfterPanelMs, &GameRoot::ShowButon);
   if (Element* completed = element(ElementName::gamelevel_GreatJob))
-    completed->writeNumber(gamelevel);
-  REALscore += level.totalScore;
-  REALscore += level.score_stickere;
+    completed->writeNumber(progress.gamelevel);
+  progress.REALscore += level.totalScore;
+  progress.REALscore += level.score_stickere;
   for (Element* total :
        {element(ElementName::realscore), element(ElementName::realscore_greatJob)}) {
-    if (total) total->writeNumber(REALscore);
+    if (total) total->writeNumber(progress.REALscore);
   }
   level.levelscore += level.totalScore;
   level.levelscore += level.score_stickere;
   if (Element* shown = element(ElementName::scor_level)) shown->writeNumber(level.levelscore);
-  storeValue("storedREALscore", double(REALscore));
+  save(StoreKey::Score);
   submitTotal();
-  log("am salvat scorul pe google=" + std::to_string(REALscore));
-  using ResultSound = void (GameRoot::*)();
-  ResultSound result = level.levelscore >= 500 ? &GameRoot::ShowSoundmax
-                       : level.levelscore >= 400 && level.levelscore <= 490 ? &GameRoot::ShowSound
-                       : level.levelscore <= 100 ? &GameRoot::ShowSoundmin
-                                                 : nullptr;
-  if (result)
-    platform_.timers.start(kResultSoundAfterPanelMs, [this, result] { (this->*result)(); });
+  log("am salvat scorul pe google=" + std::to_string(progress.REALscore));
+  VisitStep result = level.levelscore >= 500                              ? &GameRoot::ShowSoundmax
+                     : level.levelscore >= 400 && level.levelscore <= 490 ? &GameRoot::ShowSound
+                     : level.levelscore <= 100                            ? &GameRoot::ShowSoundmin
+                                                                          : nullptr;
+  if (result) startStep(kResultSoundAfterPanelMs, result);
 }
 
-void GameRoot::delay_Gamelevel(uint64_t visit) {
+void GameRoot::delay_Gamelevel(const Visit& visit) {
   armGuard();
-  if (!visitShowing(visit)) {
+  if (!visit.stillShown) {
     // The game was started over in between: the answer's step is not completed, and what the
     // device holds stays as it was before the answer.
-    if (cookie) cookie->dropHeldSaves();
+    if (store_) store_->dropHeldSaves();
     return;
   }
-  gamelevel += 1;
-  log("gamelevel" + formatNumber(gamelevel));
-  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
-  storeValue("storedLevel", gamelevel);
-  if (cookie) cookie->commitSaves();
+  progress.gamelevel += 1;
+  log("gamelevel" + formatNumber(progress.gamelevel));
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(progress.gamelevel);
+  save(StoreKey::Level);
+  if (store_) store_->commitSaves();
 }
 
-void GameRoot::ShowButon(uint64_t visit) {
-  if (!visitShowing(visit)) return;
+void GameRoot::ShowButon(const Visit& visit) {
+  if (!visit.stillShown) return;
   if (Element* next = element(ElementName::next_photo)) {
     next->visible = true;
-    focusOnShown(*next);
+    keyPlay_.focusOnShown(*next);
   }
 }
 
-void GameRoot::ShowSound() {
+// A result sound plays out even when its visit has ended: it touches nothing on the stage.
+void GameRoot::ShowSound(const Visit&) {
   play(greatjobSound);
 }
-void GameRoot::ShowSoundmax() {
+void GameRoot::ShowSoundmax(const Visit&) {
   play(fiveSound);
 }
-void GameRoot::ShowSoundmin() {
+void GameRoot::ShowSoundmin(const Visit&) {
   play(oneSound);
 }
 

@@ -29,39 +29,27 @@ void place(Element* button, Slot slot) {
 void GameRoot::shufflearray(const PointerEvent&) {
   // The draw is the right answer's first save whenever its handlers were registered again after
   // an earlier level (they then run after this one): its saves are held from here on too.
-  if (cookie) cookie->holdSaves();
-  shuffle(*myArray);
+  if (store_) store_->holdSaves();
+  shuffle(*progress.myArray);
 }
 
 void GameRoot::shuffle(NumberList& list) {
   shuffleDeck(
-      list, [this] { return platform_.random.next(); },
-      [this] { storeValue("storedmyArray", myArray); });
+      list, [this] { return platform_.random.next(); }, [this] { save(StoreKey::Deck); });
   log(joined(list));
-  randomGen = drawFromDeck(list, platform_.random.next());
-  storeValue("storedrandomGen", double(randomGen));
-  if (Element* text = element(ElementName::randomNumberText)) text->writeNumber(randomGen);
-  log("Numarul este:" + std::to_string(randomGen));
-  log(std::to_string(randomGen));
+  progress.randomGen = drawFromDeck(list, platform_.random.next());
+  save(StoreKey::PendingQuestion);
+  if (Element* text = element(ElementName::randomNumberText)) text->writeNumber(progress.randomGen);
+  log("Numarul este:" + std::to_string(progress.randomGen));
+  log(std::to_string(progress.randomGen));
   log("Mai sunt-" + std::to_string(list.size()) + "-in array");
-  askForCar(randomGen + 1);  // the next level's car, ready when the next button is tapped
-}
-
-int32_t GameRoot::randBetween(int32_t low, int32_t high) {
-  return zarvella::randBetween(low, high, platform_.random.next());
+  askForCar(progress.randomGen + 1);  // the next level's car, ready when the next button is tapped
 }
 
 void GameRoot::displayRandomNum() {
-  randomNum = randBetween(0, 3);
+  randomNum = randBetween(0, 3, platform_.random.next());
   if (Element* text = element(ElementName::randomNumText)) text->writeNumber(randomNum);
   log(std::to_string(randomNum));
-}
-
-void GameRoot::setupNum() {
-  displayRandomNum();
-  if (Element* correct = element(ElementName::varianta_corecta)) {
-    correct->handlers(PointerEventType::Click).add(Handler::randomNumEvent);
-  }
 }
 
 void GameRoot::randomNumEvent(const PointerEvent&) {
@@ -89,17 +77,17 @@ void GameRoot::varianta4() {
   placeAnswers(3);
 }
 
-void GameRoot::buildFunctions() {
-  functions = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,
-               &GameRoot::varianta4};
+void GameRoot::buildAnswerLayouts() {
+  answerLayouts_ = {&GameRoot::varianta1, &GameRoot::varianta2, &GameRoot::varianta3,
+                    &GameRoot::varianta4};
 }
 
 void GameRoot::freshDeckDraw() {
-  log(std::to_string(randomGen));
-  myArray = std::make_shared<NumberList>(freshDeck());
-  randomGen = drawFromDeck(*myArray, platform_.random.next());
-  log(std::to_string(myArray->size()));
-  log(joined(*myArray));
+  log(std::to_string(progress.randomGen));
+  progress.myArray = std::make_shared<NumberList>(freshDeck());
+  progress.randomGen = drawFromDeck(*progress.myArray, platform_.random.next());
+  log(std::to_string(progress.myArray->size()));
+  log(joined(*progress.myArray));
 }
 
 }  // namespace zarvella

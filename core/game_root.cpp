@@ -6,10 +6,12 @@
 namespace zarvella {
 
 GameRoot::GameRoot(Platform& platform, GameContent content, ServiceSettings settings)
-    : myArray(std::make_shared<NumberList>(freshDeck())),
-      platform_(platform),
+    : platform_(platform),
       content_(std::move(content)),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)),
+      keyPlay_(*this, content_.layouts.focus) {
+  progress.myArray = std::make_shared<NumberList>(freshDeck());
+}
 
 void GameRoot::start() {
   if (started_) return;
@@ -40,14 +42,10 @@ std::span<Element* const> GameRoot::stickers() const {
   return stickers_;
 }
 
-Element* GameRoot::findIn(Element& top, ElementName name) {
-  return top.findPath(elementNameRow(name).path);
-}
-
 void GameRoot::resolveNames(Tree tree, Element* top) {
   for (const ElementNameRow& row : kElementNames) {
     if (row.tree == tree)
-      named_[static_cast<size_t>(row.name)] = top ? findIn(*top, row.name) : nullptr;
+      named_[static_cast<size_t>(row.name)] = top ? top->findPath(row.path) : nullptr;
   }
   if (tree != Tree::GAME) return;
   Element* stichere = element(ElementName::stichere);
@@ -61,30 +59,23 @@ void GameRoot::pointerMoved(double x, double y) {
 }
 
 void GameRoot::tapped(double x, double y) {
-  focused_.reset();  // a finger or the mouse takes over from the keys
-  keysLead_ = false;
+  keyPlay_.pointerTookOver();
   pointer_.tap(stageRoots(), x, y, *this);
 }
 
 bool GameRoot::keyPressed(Key key) {
-  bool suppressed = false;
-  for (Handler handler : keyHandlers_.snapshot()) {
-    if (handler == Handler::handleKeyDown) handleKeyDown(key, suppressed);
-  }
-  playKey(key);
-  return suppressed;
+  KeyPress press{key};
+  for (Handler handler : keyHandlers_.snapshot()) invokeOnKey(handler, press);
+  keyPlay_.playKey(key);
+  return press.suppressDefault;
 }
 
 void GameRoot::activated() {
-  for (Handler handler : activateHandlers_.snapshot()) {
-    if (handler == Handler::activare) activare();
-  }
+  for (Handler handler : activateHandlers_.snapshot()) invokeOnApp(handler);
 }
 
 void GameRoot::deactivated() {
-  for (Handler handler : deactivateHandlers_.snapshot()) {
-    if (handler == Handler::deactivare) deactivare();
-  }
+  for (Handler handler : deactivateHandlers_.snapshot()) invokeOnApp(handler);
 }
 
 Handler adEventHandler(AdEvent event) {
@@ -105,10 +96,15 @@ Handler adEventHandler(AdEvent event) {
 
 void GameRoot::adEventArrived(AdEvent event) {
   Handler handler = adEventHandler(event);
-  if (!adEventHandlers_.contains(handler)) return;
-  // Only a failure needs anything of the game: a line in the debug log, and no new request.
-  if (handler == Handler::onFailedReceiveAd) log("error");
+  if (adEventHandlers_.contains(handler)) invokeOnApp(handler);
 }
+
+// Only a failure needs anything of the game: a line in the debug log, and no new request.
+void GameRoot::onFailedReceiveAd() {
+  log("error");
+}
+
+void GameRoot::adEventNoted() {}
 
 void GameRoot::runTickHandlers() {
   for (Handler handler : frameHandlers_.snapshot()) invoke(handler, PointerEvent{});

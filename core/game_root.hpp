@@ -11,9 +11,12 @@
 #include "core/element.hpp"
 #include "core/element_names.hpp"
 #include "core/pointer_router.hpp"
+#include "core/saved_progress.hpp"
+#include "core/score_rules.hpp"
 #include "seam/platform.hpp"
 #include "seam/store_record.hpp"
 #include "services/settings.hpp"
+#include "shell/key_play.hpp"
 #include "shell/notice_text.hpp"
 #include "shell/wiring.hpp"
 
@@ -23,22 +26,40 @@ enum class ScreenId { Boot, Titlescreen, PRELOADER, GAME };
 
 std::string_view screenName(ScreenId screen);
 
+// A key press as its handlers see it: the key, and whether the platform's own use of it (the
+// back key closing the app) is kept from happening.
+struct KeyPress {
+  Key key;
+  bool suppressDefault = false;
+};
+
 // The handler of the game that an ad event goes to.
 Handler adEventHandler(AdEvent event);
 
-// The figures and flags of one level. A flag is 1 while its penalty or bonus is unused in the
-// level, 2 once it has been applied.
+// A visit of a screen, as a step started in it sees it when it fires: the visit's own tree, and
+// whether that visit still shows. A step whose visit has ended still runs; it may then touch only
+// the discarded elements of its own visit, never the screen shown since. The step does not keep
+// the tree alive: once nothing else holds a discarded tree, the step finds nothing in it.
+struct Visit {
+  uint64_t number = 0;
+  std::weak_ptr<Element> top;
+  bool stillShown = false;
+  // The named element of the visit's own tree while it stands, or nullptr.
+  Element* find(ElementName name) const;
+};
+
+// The figures of one level, and which of its once-a-level penalties and bonuses are used.
 struct LevelState {
   int32_t totalScore = 0;  // the level's adjustments: penalties and share bonuses
   int32_t levelscore = 0;
-  int32_t score_stickere = 400;  // the sticker budget
-  double hint_apasat = 1;
-  double varianta_gresita_apasata1 = 1;
-  double varianta_gresita_apasata2 = 1;
-  double varianta_gresita_apasata3 = 1;
-  double facebook_apasat = 1;
-  double tweeter_apasat = 1;
-  double google_apasat = 1;
+  int32_t score_stickere = kStickerBudget;
+  bool hint_apasat = false;
+  bool varianta_gresita_apasata1 = false;
+  bool varianta_gresita_apasata2 = false;
+  bool varianta_gresita_apasata3 = false;
+  bool facebook_apasat = false;
+  bool tweeter_apasat = false;
+  bool google_apasat = false;
 };
 
 // The application's root: it owns every game variable, the progress store's handle and the
@@ -85,6 +106,9 @@ class GameRoot final : public FrameClient,
   HandlerList<Handler>& adEventHandlers() { return adEventHandlers_; }
   const ServiceSettings& settings() const { return settings_; }
   void adEventArrived(AdEvent event) override;
+  // The ad client's events: a failure is noted in the debug log; the others ask nothing.
+  void onFailedReceiveAd();
+  void adEventNoted();
 
   // FrameClient
   void pointerMoved(double x, double y) override;
@@ -100,107 +124,81 @@ class GameRoot final : public FrameClient,
   void onClipAction(Element& clip, ClipAction action) override;
 
   // ---- Game variables
-  double gamelevel = 0;
-  std::shared_ptr<NumberList> myArray;  // the deck; the store holds this very list
-  int32_t randomGen = 0;
+  SavedProgress progress;
   int32_t randomNum = 0;
   double ghiciteConsecutiv = 0;
-  int32_t REALscore = 0;
-  double final_score = 0;
-  double rategamenow = 1;
-
-  // ---- Score constants
-  int32_t score = 10;
-  int32_t score_hint = 50;
-  int32_t score_variante_gresite = 100;
-  int32_t score_facebook = 50;
-  int32_t score_tweeter = 50;
-  int32_t score_google = 50;
 
   // ---- The level under way: its figures and once-per-level flags, started afresh by startLevel
   LevelState level;
   void startLevel();
 
-  // ---- Back key
-  double backNumber = 0;
+  // ---- Back key: on the game screen it opens the quit dialog, elsewhere it goes to the title
+  bool backOpensQuitDialog = false;
 
   // ---- Key play (shell/key_play.cpp): keys become taps at the centre of the chosen control
-  void playKey(Key key);
-  // The controls a tap would reach now, in screen order: top to bottom, left to right.
-  std::vector<Element*> tappableControls() const;
-  // The control the focus ring stands on, or nullptr when the ring is not shown.
-  Element* focusedControl() const;
-  // The primary button on show (got it, next, continue, play, new game, the dialog's play-on).
-  Element* primaryControl() const;
-  // A control has just shown that the player plays next (the result panel's next button): the
-  // ring goes onto it while the player plays by keys.
-  void focusOnShown(Element& control);
+  KeyPlay& keyPlay() { return keyPlay_; }
+  const KeyPlay& keyPlay() const { return keyPlay_; }
 
   // ---- The notice over the title screen (shell/notice.cpp)
   void closeNotice(const PointerEvent& event);
-
-  // ---- Adverts
-  std::string PUBLISHER_ID;
-  double adScaleFactor = 1;
 
   // ---- Sounds: an asset known by name, played as a new playback each time
   struct Sound {
     std::string asset;
   };
-  Sound wind, titlescreen_next, game_buttons, wronganswer, correctanswer, camera;
-  Sound greatjobSound, fiveSound, oneSound;
-  PlaybackId stop_wind = 0;
 
   // ---- Saved progress (game_state.cpp)
-  ProgressStore* cookie = nullptr;
+  // The progress store, or nullptr before the title screen and where the device keeps nothing.
+  ProgressStore* progressStore() const { return store_; }
   void resetState();
   void loadProgress();
-  // Puts the value under the key and saves the whole store at once.
-  void storeValue(std::string_view key, StoreValue value);
+  // Puts the key's value from the saved progress into the record and saves it at once.
+  void save(StoreKey key);
 
   // ---- Deck and answer layouts (deck_draws.cpp)
   using LayoutOperation = void (GameRoot::*)();
-  std::vector<LayoutOperation> functions;
+  // The four places of the answer buttons, chosen by randomNum.
+  std::span<const LayoutOperation> answerLayouts() const { return answerLayouts_; }
   void shufflearray(const PointerEvent& event);
   void shuffle(NumberList& list);
-  int32_t randBetween(int32_t low, int32_t high);
   void displayRandomNum();
-  void setupNum();
   void randomNumEvent(const PointerEvent& event);
   void varianta1();
   void varianta2();
   void varianta3();
   void varianta4();
-  void buildFunctions();
+  void buildAnswerLayouts();
   // The restart's draw from a new deck 1 to 200, without a shuffle and without a save.
   void freshDeckDraw();
 
   // ---- Start-up and screens (shell/flow.cpp)
   void playgame(const PointerEvent& event);
-  void arataCloseAd(const std::shared_ptr<Element>& preloader);
+  void arataCloseAd(const Visit& preloader);
   void gotogame(const PointerEvent& event);
   void click_close_tutorial1(const PointerEvent& event);
   // Every hover pair: visual state 2 of the element under the pointer on over, 1 on out.
   void hoverOver(const PointerEvent& event);
   void hoverOut(const PointerEvent& event);
 
-  // ---- The game screen's wiring (shell/wiring.cpp): registering and removing by the tags
-  void registerTagged(WireTags tag);
+  // ---- Every screen's wiring (shell/wiring.cpp): registering and removing by the tags
+  // Registers every row of the table; a table of a widget finds its controls inside it.
+  void wire(Wiring table, Element* within = nullptr);
+  void registerTagged(Wiring table, WireTags tag);
   // Removes the tagged handlers, from every control or from the one given.
-  void removeTagged(WireTags tag, const Element* only = nullptr);
+  void removeTagged(Wiring table, WireTags tag, const Element* only = nullptr);
 
   // ---- Answering and the level result (core/answering.cpp)
   void variante(const PointerEvent& event);
   void variante_gresiteunu(const PointerEvent& event);
   void variante_gresitedoi(const PointerEvent& event);
   void variante_gresitetrei(const PointerEvent& event);
-  void delaycorrect(uint64_t visit);
-  void delay_Gamelevel(uint64_t visit);
-  void ShowButon(uint64_t visit);
+  void delaycorrect(const Visit& visit);
+  void delay_Gamelevel(const Visit& visit);
+  void ShowButon(const Visit& visit);
   // The result sounds, by the level score: great, five stars, one star.
-  void ShowSound();
-  void ShowSoundmax();
-  void ShowSoundmin();
+  void ShowSound(const Visit& visit);
+  void ShowSoundmax(const Visit& visit);
+  void ShowSoundmin(const Visit& visit);
   void star(const PointerEvent& event);
 
   // ---- Hint board and stickers (core/aids.cpp)
@@ -218,12 +216,12 @@ class GameRoot final : public FrameClient,
   void tryyes(const PointerEvent& event);
 
   // ---- Back key, quit dialog, background exit (shell/back_key.cpp)
-  void handleKeyDown(Key key, bool& suppressDefault);
+  void handleKeyDown(KeyPress& press);
   void yesTapped(const PointerEvent& event);
   void noTapped(const PointerEvent& event);
   void deactivare();
   void activare();
-  void activatedez();
+  void activatedez(const Visit& visit);
   void armGuard();
   void disarmGuard();
 
@@ -249,10 +247,6 @@ class GameRoot final : public FrameClient,
   void tweeter(const PointerEvent& event);
   void google(const PointerEvent& event);
   void share(const PointerEvent& event, Handler button);
-  std::string storePageAddress() const;
-  std::string developerPageAddress() const;
-  std::string socialPageAddress() const;
-  std::string shareAddress(Handler button) const;
 
   // ---- Sound (audio/sounds.cpp)
   void play(const Sound& sound);
@@ -284,13 +278,18 @@ class GameRoot final : public FrameClient,
   void preloaderEntry();
   void preloaderBuilt(Element& preloader);
   void gameEntry();
-  void wireGame();
-  void forEachTagged(WireTags tag,
-                     const std::function<void(Element&, HandlerList<Handler>&, Handler)>& action);
-  void wrongAnswer(double& flag);
+  using WireAction =
+      std::function<void(Element* control, HandlerList<Handler>&, Handler, WireTags)>;
+  void forEachWire(Wiring table, Element* within, bool runDraws, const WireAction& action);
+  void invokeOnKey(Handler handler, KeyPress& press);
+  void invokeOnApp(Handler handler);
+  void wrongAnswer(bool& used);
   void showQuitDialog();
-  // Whether a step started in a visit of the game screen belongs to the visit that still shows.
-  bool visitShowing(uint64_t visit) const { return GAME && visit == gameVisit_; }
+  // The one way a step belongs to the visit of the screen it was started in: it is given that
+  // visit when it fires, with whether the visit still shows. The visit's tree is the screen that
+  // shows, or the one being built when a step starts while its screen is put together.
+  using VisitStep = void (GameRoot::*)(const Visit&);
+  void startStep(double delayMs, VisitStep step, std::shared_ptr<Element> tree = nullptr);
   struct MusicWidget {
     bool AutoPlay = true;
     bool iPlaying = false;
@@ -306,24 +305,24 @@ class GameRoot final : public FrameClient,
   void setText(ElementName name, const std::string& text);
   // Finds the named elements of a tree just built, or forgets those of a screen left.
   void resolveNames(Tree tree, Element* top);
-  // The named element inside one visit's tree, for a step that belongs to that visit.
-  static Element* findIn(Element& top, ElementName name);
   void log(std::string_view text) { platform_.log.line(text); }
-  void tapCentreOf(const Element& control);
-  Element* firstFocus(const std::vector<Element*>& controls) const;
-  void moveFocus(Key key);
-  void focusAfterPeel(const Element& peeled);
-  void drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const;
   // Keeps a line of the progress store for the player, when it says the saves could not be used.
   void noteStoreLine(const std::string& line);
   void noteSavedBoards();
   void showStoreNotice();
 
   Platform& platform_;
+  ProgressStore* store_ = nullptr;
+  std::vector<LayoutOperation> answerLayouts_;
+  std::string PUBLISHER_ID;
+  double adScaleFactor = 1;
+  Sound wind, titlescreen_next, game_buttons, wronganswer, correctanswer, camera;
+  Sound greatjobSound, fiveSound, oneSound;
+  PlaybackId stop_wind = 0;
   GameContent content_;
   ServiceSettings settings_;
   bool gamesClient_ = false;
-  uint64_t gameVisit_ = 0;
+  uint64_t visits_ = 0;  // screens entered so far: the number of the visit that shows
   std::shared_ptr<MusicWidget> music_;
   HandlerList<Handler> keyHandlers_;
   HandlerList<Handler> activateHandlers_;
@@ -332,19 +331,14 @@ class GameRoot final : public FrameClient,
   ScreenId current_ = ScreenId::Boot;
   bool started_ = false;
   std::shared_ptr<Element> screenTop_;
-  std::shared_ptr<Element> Titlescreen;
-  std::shared_ptr<Element> PRELOADER;
-  std::shared_ptr<Element> GAME;
   std::shared_ptr<Element> confirmQuit_mc;
   bool quitDialogShown_ = false;
   PointerRouter pointer_;
   HandlerList<Handler> frameHandlers_;
   std::array<Element*, kElementNameCount> named_{};
   std::array<Element*, kStickerCount> stickers_{};
-  std::weak_ptr<Element> focused_;
-  bool keysLead_ = false;           // the last key or touch was a key of play
-  std::array<int, 4> focusBars_{};  // the ring's four bars, told apart when drawn
-  NoticeFacts notice_;              // for the player, shown over the next title screen
+  KeyPlay keyPlay_;
+  NoticeFacts notice_;  // for the player, shown over the next title screen
 };
 
 }  // namespace zarvella

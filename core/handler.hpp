@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 namespace zarvella {
 
 struct PointerEvent;
+struct KeyPress;
 
 // Every handler of the game, named as the game's controls call them. A handler is identified by
 // this value, so that a second registration can be refused and a removal finds what it removes.
@@ -81,13 +83,16 @@ enum class Handler : uint8_t {
 };
 
 // One row of the handler table: the handler, its name, and the operation of the game's root that
-// it runs. A handler without an operation is an event of the app or of the ad client: its own
-// source delivers it (key presses, foreground and background, the ad events).
+// it runs, by what delivers it: a control or the frame (with the pointer event), a key press (which
+// the handler may keep from the platform's own use), or the app and the ad client (with nothing).
 template <typename Root>
 struct HandlerRow {
+  using OnPointer = void (Root::*)(const PointerEvent&);
+  using OnKey = void (Root::*)(KeyPress&);
+  using OnApp = void (Root::*)();
   Handler handler;
   std::string_view name;
-  void (Root::*operation)(const PointerEvent&);
+  std::variant<OnPointer, OnKey, OnApp> operation;
 };
 
 // The handler table, one row per handler in the order of the enum (checked where it is built).
@@ -153,14 +158,14 @@ constexpr auto handlerTable() {
       Row{Handler::gotogame_out, "gotogame_out", &Root::hoverOut},
       Row{Handler::gotoflagPre, "gotoflagPre", &Root::openDeveloperPage},
       Row{Handler::closeNotice, "closeNotice", &Root::closeNotice},
-      Row{Handler::handleKeyDown, "handleKeyDown", nullptr},
-      Row{Handler::activare, "activare", nullptr},
-      Row{Handler::deactivare, "deactivare", nullptr},
-      Row{Handler::onFailedReceiveAd, "onFailedReceiveAd", nullptr},
-      Row{Handler::onReceiveAd, "onReceiveAd", nullptr},
-      Row{Handler::onScreenPresented, "onScreenPresented", nullptr},
-      Row{Handler::onScreenDismissed, "onScreenDismissed", nullptr},
-      Row{Handler::onLeaveApplication, "onLeaveApplication", nullptr},
+      Row{Handler::handleKeyDown, "handleKeyDown", &Root::handleKeyDown},
+      Row{Handler::activare, "activare", &Root::activare},
+      Row{Handler::deactivare, "deactivare", &Root::deactivare},
+      Row{Handler::onFailedReceiveAd, "onFailedReceiveAd", &Root::onFailedReceiveAd},
+      Row{Handler::onReceiveAd, "onReceiveAd", &Root::adEventNoted},
+      Row{Handler::onScreenPresented, "onScreenPresented", &Root::adEventNoted},
+      Row{Handler::onScreenDismissed, "onScreenDismissed", &Root::adEventNoted},
+      Row{Handler::onLeaveApplication, "onLeaveApplication", &Root::adEventNoted},
       Row{Handler::playSound, "playSound", &Root::playSound},
   };
 }

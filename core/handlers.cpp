@@ -31,8 +31,21 @@ std::optional<Handler> handlerByName(std::string_view name) {
   return std::nullopt;
 }
 
+using Row = HandlerRow<GameRoot>;
+
 void GameRoot::invoke(Handler handler, const PointerEvent& event) {
-  if (auto operation = kHandlers[static_cast<size_t>(handler)].operation) (this->*operation)(event);
+  const auto& operation = kHandlers[static_cast<size_t>(handler)].operation;
+  if (const auto* run = std::get_if<Row::OnPointer>(&operation)) (this->*(*run))(event);
+}
+
+void GameRoot::invokeOnKey(Handler handler, KeyPress& press) {
+  const auto& operation = kHandlers[static_cast<size_t>(handler)].operation;
+  if (const auto* run = std::get_if<Row::OnKey>(&operation)) (this->*(*run))(press);
+}
+
+void GameRoot::invokeOnApp(Handler handler) {
+  const auto& operation = kHandlers[static_cast<size_t>(handler)].operation;
+  if (const auto* run = std::get_if<Row::OnApp>(&operation)) (this->*(*run))();
 }
 
 }  // namespace zarvella

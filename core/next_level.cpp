@@ -19,19 +19,19 @@ bool multipleOf(double level, int step) {
 }  // namespace
 
 void GameRoot::nextF(const PointerEvent&) {
-  if (multipleOf(gamelevel, kInterstitialEvery)) {
+  if (multipleOf(progress.gamelevel, kInterstitialEvery)) {
     disarmGuard();
     log("am intrat in interstitial_2");
     preloadInterstitialAd();
   }
-  registerTagged(kAnswer);
-  applyQuestion(randomGen);
+  registerTagged(Wiring::GAME, kAnswer);
+  applyQuestion(progress.randomGen);
   Element* completed = element(ElementName::gamelevel_GreatJob);
   if (completed && completed->readNumber() == kLastLevel) {
-    final_score = REALscore;
+    progress.final_score = progress.REALscore;
     if (Element* end = element(ElementName::tryagainend)) end->visible = true;
-    REALscore = 0;  // not shown and not saved: the store keeps the final total
-    storeValue("storedfinal_score", final_score);
+    progress.REALscore = 0;  // not shown and not saved: the store keeps the final total
+    save(StoreKey::FinalScore);
   }
   slideHintBoardHome();
   if (Element* shown = element(ElementName::realscore); shown && !std::isnan(shown->readNumber())) {
@@ -41,7 +41,7 @@ void GameRoot::nextF(const PointerEvent&) {
   }
   if (Element* next = element(ElementName::next_photo)) next->visible = false;
   for (Element* strip : {element(ElementName::poze), element(ElementName::greatJob_poze)}) {
-    if (strip) strip->showPicture(randomGen + 1);
+    if (strip) strip->showPicture(progress.randomGen + 1);
   }
   if (Element* panel = element(ElementName::greatJob)) panel->visible = false;
   if (Element* stars = element(ElementName::stars)) stars->showPicture(1);
@@ -49,7 +49,7 @@ void GameRoot::nextF(const PointerEvent&) {
   if (Element* adjustments = element(ElementName::text1))
     adjustments->writeNumber(level.totalScore);
   if (Element* budget = element(ElementName::text2)) budget->writeNumber(level.score_stickere);
-  if (multipleOf(gamelevel, kRatingEvery) && rategamenow == 1) {
+  if (multipleOf(progress.gamelevel, kRatingEvery) && progress.rategamenow == 1) {
     if (Element* review = element(ElementName::review)) review->visible = true;
   }
   rearmHint();
@@ -65,13 +65,12 @@ void GameRoot::tryno(const PointerEvent&) {
 }
 
 void GameRoot::tryyes(const PointerEvent&) {
-  keyHandlers_.remove(Handler::handleKeyDown);
-  frameHandlers_.remove(Handler::star);
-  if (current_ == ScreenId::GAME) removeTagged(kLeftAtRestart);
-  backNumber = 0;
+  removeTagged(Wiring::Titlescreen, kBackKey);
+  if (current_ == ScreenId::GAME) removeTagged(Wiring::GAME, kTakenAtRestart);
+  backOpensQuitDialog = false;
   enterScreen(ScreenId::Titlescreen);
-  REALscore = 0;
-  gamelevel = 1;
+  progress.REALscore = 0;
+  progress.gamelevel = 1;
   platform_.sound.stopAll();
   stop_wind = platform_.sound.play(wind.asset, 0);
   freshDeckDraw();

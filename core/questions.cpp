@@ -23,8 +23,8 @@ void GameRoot::applyQuestion(int32_t q) {
   const QuestionEntry* entry = content_.bank.find(q);
   if (!entry) return;
   writeNames(*entry);
-  if (randomNum >= 0 && static_cast<size_t>(randomNum) < functions.size()) {
-    (this->*functions[static_cast<size_t>(randomNum)])();
+  if (randomNum >= 0 && static_cast<size_t>(randomNum) < answerLayouts_.size()) {
+    (this->*answerLayouts_[static_cast<size_t>(randomNum)])();
   }
   writeCaptionAndHint(*entry);
 }

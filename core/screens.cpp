@@ -52,14 +52,11 @@ Tree treeOf(ScreenId screen) {
 
 void GameRoot::enterScreen(ScreenId screen) {
   if (screen == current_) return;
-  focused_.reset();
+  keyPlay_.forgetFocus();
   if (screenTop_) screenTop_->setAttached(false);
-  Titlescreen.reset();
-  PRELOADER.reset();
-  GAME.reset();
   for (Tree tree : {Tree::Titlescreen, Tree::PRELOADER, Tree::GAME}) resolveNames(tree, nullptr);
   current_ = screen;
-  if (screen == ScreenId::GAME) ++gameVisit_;
+  ++visits_;
   const ScreenLayouts& layouts = content_.layouts;
   const LayoutNode* layout = screen == ScreenId::Titlescreen ? &layouts.title
                              : screen == ScreenId::PRELOADER ? &layouts.preloader
@@ -67,11 +64,21 @@ void GameRoot::enterScreen(ScreenId screen) {
                                                              : &layouts.boot;
   platform_.display.screenEntered(screenName(screen));
   screenTop_ = buildTree(*layout, this);
-  if (screen == ScreenId::Titlescreen) Titlescreen = screenTop_;
-  if (screen == ScreenId::PRELOADER) PRELOADER = screenTop_;
-  if (screen == ScreenId::GAME) GAME = screenTop_;
   if (screen != ScreenId::Boot) resolveNames(treeOf(screen), screenTop_.get());
   runEntryAction(screen);
+}
+
+Element* Visit::find(ElementName name) const {
+  std::shared_ptr<Element> tree = top.lock();
+  return tree ? tree->findPath(elementNameRow(name).path) : nullptr;
+}
+
+void GameRoot::startStep(double delayMs, VisitStep step, std::shared_ptr<Element> tree) {
+  Visit visit{visits_, tree ? std::move(tree) : screenTop_, true};
+  platform_.timers.start(delayMs, [this, visit, step]() mutable {
+    visit.stillShown = visit.number == visits_;
+    (this->*step)(visit);
+  });
 }
 
 void GameRoot::runEntryAction(ScreenId screen) {
@@ -89,7 +96,7 @@ void GameRoot::runEntryAction(ScreenId screen) {
 
 void GameRoot::forEachShown(const std::function<void(const DrawnElement&)>& draw) const {
   for (const auto& root : stageRoots()) showTree(*root, 0, 0, 1, draw);
-  drawFocusRing(draw);
+  keyPlay_.drawFocusRing(draw);
 }
 
 StageSize GameRoot::stageSize() const {

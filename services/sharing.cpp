@@ -9,6 +9,32 @@ namespace {
 constexpr double kLeaderboardsAfterSignInMs = 1500;
 constexpr std::string_view kNewWindow = "_blank";
 
+// The addresses the game opens, from the build's settings.
+std::string storePageAddress(const ServiceSettings& settings) {
+  return "https://" + settings.STORE_HOST + "/store/apps/details?id=" + settings.STORE_APP_ID;
+}
+
+std::string developerPageAddress(const ServiceSettings& settings) {
+  return "https://" + settings.STORE_HOST + "/store/apps/developer?id=" + settings.DEVELOPER_ID;
+}
+
+std::string socialPageAddress(const ServiceSettings& settings) {
+  return "https://" + settings.FACEBOOK_HOST + "/" + settings.SOCIAL_PAGE;
+}
+
+std::string shareAddress(const ServiceSettings& settings, Handler button) {
+  switch (button) {
+    case Handler::tweeter:
+      return "http://" + settings.TWITTER_HOST + "/home?status=" + storePageAddress(settings) +
+             " Play Zarvella";
+    case Handler::facebook:
+      return "https://" + settings.FACEBOOK_HOST +
+             "/sharer/sharer.php?u=" + storePageAddress(settings) + "&t=My+Title";
+    default:
+      return "https://" + settings.GOOGLEPLUS_HOST + "/share?url=" + storePageAddress(settings);
+  }
+}
+
 }  // namespace
 
 void GameRoot::startGamesService() {
@@ -28,7 +54,7 @@ void GameRoot::submitStreak() {
 }
 
 void GameRoot::submitTotal() {
-  if (gamesClient_) platform_.games.submitScore(settings_.SCORE_LEADERBOARD_ID, REALscore);
+  if (gamesClient_) platform_.games.submitScore(settings_.SCORE_LEADERBOARD_ID, progress.REALscore);
 }
 
 void GameRoot::gotoLeaderboards(const PointerEvent&) {
@@ -39,40 +65,15 @@ void GameRoot::gotoLeaderboards(const PointerEvent&) {
   });
 }
 
-std::string GameRoot::storePageAddress() const {
-  return "https://" + settings_.STORE_HOST + "/store/apps/details?id=" + settings_.STORE_APP_ID;
-}
-
-std::string GameRoot::developerPageAddress() const {
-  return "https://" + settings_.STORE_HOST + "/store/apps/developer?id=" + settings_.DEVELOPER_ID;
-}
-
-std::string GameRoot::socialPageAddress() const {
-  return "https://" + settings_.FACEBOOK_HOST + "/" + settings_.SOCIAL_PAGE;
-}
-
-std::string GameRoot::shareAddress(Handler button) const {
-  switch (button) {
-    case Handler::tweeter:
-      return "http://" + settings_.TWITTER_HOST + "/home?status=" + storePageAddress() +
-             " Play Zarvella";
-    case Handler::facebook:
-      return "https://" + settings_.FACEBOOK_HOST + "/sharer/sharer.php?u=" + storePageAddress() +
-             "&t=My+Title";
-    default:
-      return "https://" + settings_.GOOGLEPLUS_HOST + "/share?url=" + storePageAddress();
-  }
-}
-
 void GameRoot::openDeveloperPage(const PointerEvent&) {
-  platform_.opener.open(developerPageAddress(), kNewWindow);
+  platform_.opener.open(developerPageAddress(settings_), kNewWindow);
 }
 
 void GameRoot::ratenow(const PointerEvent&) {
-  platform_.opener.open(storePageAddress(), "");
+  platform_.opener.open(storePageAddress(settings_), "");
   if (Element* review = element(ElementName::review)) review->visible = false;
-  rategamenow = 2;
-  storeValue("storedrategamenow", rategamenow);
+  progress.rategamenow = 2;
+  save(StoreKey::RateGameNow);
 }
 
 void GameRoot::ratelater(const PointerEvent&) {
@@ -81,7 +82,7 @@ void GameRoot::ratelater(const PointerEvent&) {
 
 void GameRoot::likefbpage(const PointerEvent&) {
   disarmGuard();
-  platform_.opener.open(socialPageAddress(), kNewWindow);
+  platform_.opener.open(socialPageAddress(settings_), kNewWindow);
 }
 
 void GameRoot::facebook(const PointerEvent& event) {
@@ -96,19 +97,19 @@ void GameRoot::google(const PointerEvent& event) {
 
 void GameRoot::share(const PointerEvent& event, Handler button) {
   disarmGuard();
-  platform_.opener.open(shareAddress(button), kNewWindow);
+  platform_.opener.open(shareAddress(settings_, button), kNewWindow);
   if (event.currentTarget) event.currentTarget->showPicture(3);
-  double& flag = button == Handler::tweeter    ? level.tweeter_apasat
-                 : button == Handler::facebook ? level.facebook_apasat
-                                               : level.google_apasat;
-  int32_t bonus = button == Handler::tweeter    ? score_tweeter
-                  : button == Handler::facebook ? score_facebook
-                                                : score_google;
-  if (flag != 1) return;
+  bool& used = button == Handler::tweeter    ? level.tweeter_apasat
+               : button == Handler::facebook ? level.facebook_apasat
+                                             : level.google_apasat;
+  int32_t bonus = button == Handler::tweeter    ? kTweeterBonus
+                  : button == Handler::facebook ? kFacebookBonus
+                                                : kGoogleBonus;
+  if (used) return;
   level.totalScore += bonus;
   if (Element* adjustments = element(ElementName::text1))
     adjustments->writeNumber(level.totalScore);
-  flag = 2;
+  used = true;
 }
 
 }  // namespace zarvella

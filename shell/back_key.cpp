@@ -11,12 +11,12 @@ constexpr double kQuitAfterBackgroundMs = 1500;
 
 }  // namespace
 
-void GameRoot::handleKeyDown(Key key, bool& suppressDefault) {
-  suppressDefault = true;
-  if (key != Key::Back) return;
-  if (backNumber == 1) {
+void GameRoot::handleKeyDown(KeyPress& press) {
+  press.suppressDefault = true;
+  if (press.key != Key::Back) return;
+  if (backOpensQuitDialog) {
     showAdBackbutton();
-    keyHandlers_.remove(Handler::handleKeyDown);
+    removeTagged(Wiring::Titlescreen, kBackKey);
     if (!quitDialogShown_) {
       showQuitDialog();
     } else {
@@ -32,12 +32,7 @@ void GameRoot::handleKeyDown(Key key, bool& suppressDefault) {
 void GameRoot::showQuitDialog() {
   quitDialogShown_ = true;
   confirmQuit_mc->setAttached(true);
-  if (Element* yes = element(ElementName::yesBtn_mc)) {
-    yes->handlers(PointerEventType::Click).add(Handler::yesTapped);
-  }
-  if (Element* no = element(ElementName::noBtn_mc)) {
-    no->handlers(PointerEventType::Click).add(Handler::noTapped);
-  }
+  wire(Wiring::QuitDialog);
 }
 
 void GameRoot::yesTapped(const PointerEvent&) {
@@ -47,7 +42,7 @@ void GameRoot::yesTapped(const PointerEvent&) {
 
 void GameRoot::noTapped(const PointerEvent&) {
   destroyAd();
-  keyHandlers_.add(Handler::handleKeyDown);
+  registerTagged(Wiring::Titlescreen, kBackKey);
   showAdInterfaces();
   quitDialogShown_ = false;
 }
@@ -62,16 +57,18 @@ void GameRoot::activare() {
   armGuard();
 }
 
-void GameRoot::activatedez() {
+// The guard comes back whether or not the game screen still shows: it is the app's, not the
+// screen's.
+void GameRoot::activatedez(const Visit&) {
   armGuard();
 }
 
 void GameRoot::armGuard() {
-  deactivateHandlers_.add(Handler::deactivare);
+  registerTagged(Wiring::App, kGuard);
 }
 
 void GameRoot::disarmGuard() {
-  deactivateHandlers_.remove(Handler::deactivare);
+  removeTagged(Wiring::App, kGuard);
 }
 
 }  // namespace zarvella

@@ -12,11 +12,6 @@ namespace {
 constexpr double kContinueWaitMs = 7000;
 constexpr double kGuardBackAfterGameEntryMs = 5000;
 
-void on(Element* element, PointerEventType type, std::initializer_list<Handler> handlers) {
-  if (!element) return;
-  for (Handler handler : handlers) element->handlers(type).add(handler);
-}
-
 void hide(Element* element) {
   if (element) element->visible = false;
 }
@@ -28,43 +23,34 @@ void markAsButton(Element* element) {
 }  // namespace
 
 void GameRoot::bootEntry() {
-  backNumber = 0;
+  backOpensQuitDialog = false;
   confirmQuit_mc = buildTree(content_.layouts.quitDialog, this);
   resolveNames(Tree::QuitDialog, confirmQuit_mc.get());
   PUBLISHER_ID = settings_.PUBLISHER_ID;
   adScaleFactor = platform_.system.dotsPerInch() / 160;
   startGamesService();
-  armGuard();
-  activateHandlers_.add(Handler::activare);
+  wire(Wiring::App);
   platform_.ads.initialise(PUBLISHER_ID);
-  for (Handler handler :
-       {Handler::onFailedReceiveAd, Handler::onReceiveAd, Handler::onScreenPresented,
-        Handler::onScreenDismissed, Handler::onLeaveApplication}) {
-    adEventHandlers_.add(handler);
-  }
   platform_.system.setKeepAwake(true);
   pointer_.setInputEnabled(false);
   platform_.display.pointerInputChanged(false);
 }
 
 void GameRoot::titlescreenEntry() {
-  keyHandlers_.add(Handler::handleKeyDown);
   resetState();
   game_buttons = {"gamebuttons"};
   wronganswer = {"aaawrong"};
   correctanswer = {"aaacorrect"};
   camera = {"shutter"};
   loadProgress();
-  frameHandlers_.remove(Handler::star);
-  Element* play = element(ElementName::play_btn);
-  markAsButton(play);
-  on(play, PointerEventType::Click, {Handler::playgame});
+  removeTagged(Wiring::GAME, kTakenAtTitle);
+  markAsButton(element(ElementName::play_btn));
+  wire(Wiring::Titlescreen);
   pointer_.setInputEnabled(true);
   platform_.display.pointerInputChanged(true);
   hide(element(ElementName::light1));
   startWind();
   titlescreen_next = {"titlescreennext"};
-  on(play, PointerEventType::Click, {Handler::titlescreen_next_sound});
   showStoreNotice();
   askForGamePictures();
 }
@@ -77,7 +63,8 @@ void GameRoot::askForGamePictures() {
     for (const LayoutNode& child : node.children) ask(child);
   };
   ask(content_.layouts.game);
-  askForCar(gamelevel <= 0 ? 1 : randomGen + 1);  // the level the game screen resumes
+  askForCar(progress.gamelevel <= 0 ? 1
+                                    : progress.randomGen + 1);  // the level the game screen resumes
 }
 
 void GameRoot::askForCar(int picture) {
@@ -103,57 +90,52 @@ void GameRoot::playgame(const PointerEvent&) {
 }
 
 void GameRoot::preloaderEntry() {
-  Element* closeAd = element(ElementName::closeAd);
-  on(closeAd, PointerEventType::Click, {Handler::gotogame, Handler::gameclickbutton});
-  on(closeAd, PointerEventType::Out, {Handler::gotogame_out});
-  on(closeAd, PointerEventType::Over, {Handler::gotogame_over});
-  Element* addsPre = element(ElementName::addsPre);
-  markAsButton(addsPre);
-  on(addsPre, PointerEventType::Click, {Handler::gotoflagPre, Handler::gameclickbutton});
+  markAsButton(element(ElementName::addsPre));
+  wire(Wiring::PRELOADER);
 }
 
 // The preloader's own first picture: the continue button waits a full 7000 ms on every visit.
 void GameRoot::preloaderBuilt(Element& preloader) {
-  hide(findIn(preloader, ElementName::closeAd));
-  std::shared_ptr<Element> visit = preloader.shared_from_this();
-  platform_.timers.start(kContinueWaitMs, [this, visit] { arataCloseAd(visit); });
+  hide(preloader.findPath(elementNameRow(ElementName::closeAd).path));
+  startStep(kContinueWaitMs, &GameRoot::arataCloseAd, preloader.shared_from_this());
 }
 
-void GameRoot::arataCloseAd(const std::shared_ptr<Element>& preloader) {
-  if (Element* loading = findIn(*preloader, ElementName::loading_text)) {
+// After the preloader has been left, the continue button shows on the discarded preloader alone.
+void GameRoot::arataCloseAd(const Visit& preloader) {
+  if (Element* loading = preloader.find(ElementName::loading_text)) {
     loading->stop();
     loading->visible = false;
   }
-  if (Element* closeAd = findIn(*preloader, ElementName::closeAd)) closeAd->visible = true;
+  if (Element* closeAd = preloader.find(ElementName::closeAd)) closeAd->visible = true;
 }
 
 void GameRoot::gotogame(const PointerEvent&) {
   if (Element* loading = element(ElementName::loading_text)) loading->stop();
-  backNumber = 1;
+  backOpensQuitDialog = true;
   disarmGuard();
   showAdInterfaces();
   enterScreen(ScreenId::GAME);
-  if (gamelevel <= 0) return;
+  if (progress.gamelevel <= 0) return;
   for (Element* strip : {element(ElementName::poze), element(ElementName::greatJob_poze)}) {
-    if (strip) strip->showPicture(randomGen + 1);
+    if (strip) strip->showPicture(progress.randomGen + 1);
   }
-  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(gamelevel);
+  if (Element* counter = element(ElementName::game_level)) counter->writeNumber(progress.gamelevel);
   for (Element* total : {element(ElementName::realscore), element(ElementName::realscore_greatJob),
                          element(ElementName::scor_level)}) {
-    if (total) total->writeNumber(REALscore);
+    if (total) total->writeNumber(progress.REALscore);
   }
-  applyQuestion(randomGen);
+  applyQuestion(progress.randomGen);
 }
 
 void GameRoot::gameEntry() {
-  platform_.timers.start(kGuardBackAfterGameEntryMs, [this] { activatedez(); });
+  startStep(kGuardBackAfterGameEntryMs, &GameRoot::activatedez);
   for (Element* panel : {element(ElementName::greatJob), element(ElementName::review),
                          element(ElementName::tryagain), element(ElementName::tryagainend),
                          element(ElementName::correct), element(ElementName::wrong),
                          element(ElementName::TUTORIAL)}) {
     hide(panel);
   }
-  if (gamelevel == 0) {
+  if (progress.gamelevel == 0) {
     if (Element* tutorial = element(ElementName::TUTORIAL)) tutorial->visible = true;
   }
   hide(element(ElementName::next_photo));
@@ -170,13 +152,13 @@ void GameRoot::gameEntry() {
         element(ElementName::likepage)}) {
     markAsButton(button);
   }
-  wireGame();
+  wire(Wiring::GAME);
   for (Element* label : {element(ElementName::varianta1), element(ElementName::varianta2),
                          element(ElementName::varianta3), element(ElementName::varianta4)}) {
     if (label) label->pointerInput = false;
   }
-  buildFunctions();
-  if (gamelevel == 0) showIntroQuestion();
+  buildAnswerLayouts();
+  if (progress.gamelevel == 0) showIntroQuestion();
 }
 
 void GameRoot::click_close_tutorial1(const PointerEvent&) {

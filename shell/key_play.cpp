@@ -1,6 +1,8 @@
 // Key and game-controller play: a key becomes a tap at the centre of the chosen control,
 // delivered through the same hit testing as a finger's, so every rule of the game holds.
 
+#include "shell/key_play.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,10 +59,10 @@ void collectControls(Element& element, std::vector<Element*>& out) {
 
 }  // namespace
 
-std::vector<Element*> GameRoot::tappableControls() const {
+std::vector<Element*> KeyPlay::tappableControls() const {
   std::vector<Element*> controls;
-  if (!pointer_.inputEnabled()) return controls;
-  std::vector<std::shared_ptr<Element>> roots = stageRoots();
+  if (!game_.pointer().inputEnabled()) return controls;
+  std::vector<std::shared_ptr<Element>> roots = game_.stageRoots();
   std::vector<Element*> candidates;
   for (const auto& root : roots) collectControls(*root, candidates);
   // Only what a tap at its centre would reach: a control under a panel is not offered.
@@ -73,18 +75,18 @@ std::vector<Element*> GameRoot::tappableControls() const {
   return controls;
 }
 
-Element* GameRoot::focusedControl() const {
+Element* KeyPlay::focusedControl() const {
   std::shared_ptr<Element> focused = focused_.lock();
   if (!focused || !shownOnStage(*focused)) return nullptr;
   return focused.get();
 }
 
-Element* GameRoot::primaryControl() const {
-  if (quitDialogShown_) return element(ElementName::noBtn_mc);
+Element* KeyPlay::primaryControl() const {
+  if (game_.quitDialogShown()) return game_.element(ElementName::noBtn_mc);
   for (ElementName name :
        {ElementName::notice, ElementName::close_tutorial1, ElementName::next_photo,
         ElementName::closeAd, ElementName::play_btn, ElementName::try_again}) {
-    Element* candidate = element(name);
+    Element* candidate = game_.element(name);
     if (candidate && shownOnStage(*candidate)) return candidate;
   }
   return nullptr;
@@ -92,22 +94,23 @@ Element* GameRoot::primaryControl() const {
 
 // Where the ring lands when it is not shown yet: the primary button on show, else the safe
 // answer of the start-over question, else the first answer in reading order; never start-over.
-Element* GameRoot::firstFocus(const std::vector<Element*>& controls) const {
+Element* KeyPlay::firstFocus(const std::vector<Element*>& controls) const {
   auto offered = [&](Element* control) {
     return control && std::find(controls.begin(), controls.end(), control) != controls.end();
   };
   if (Element* primary = primaryControl(); offered(primary)) return primary;
-  if (Element* keep = element(ElementName::try_no); offered(keep)) return keep;
+  if (Element* keep = game_.element(ElementName::try_no); offered(keep)) return keep;
   for (Element* control : controls) {
-    if (control->parent() && control->parent() == element(ElementName::variante)) return control;
+    if (control->parent() && control->parent() == game_.element(ElementName::variante))
+      return control;
   }
   for (Element* control : controls) {
-    if (control != element(ElementName::FIRST_FRAME)) return control;
+    if (control != game_.element(ElementName::FIRST_FRAME)) return control;
   }
   return controls.front();
 }
 
-void GameRoot::moveFocus(Key key) {
+void KeyPlay::moveFocus(Key key) {
   std::vector<Element*> controls = tappableControls();
   if (controls.empty()) return;
   auto at = std::find(controls.begin(), controls.end(), focusedControl());
@@ -129,8 +132,8 @@ void GameRoot::moveFocus(Key key) {
 
 // A peeled sticker takes no more taps: the ring goes on to the next sticker of the grid that
 // still can be peeled, so Enter peels sticker after sticker.
-void GameRoot::focusAfterPeel(const Element& peeled) {
-  std::span<Element* const> all = stickers();
+void KeyPlay::focusAfterPeel(const Element& peeled) {
+  std::span<Element* const> all = game_.stickers();
   auto at = std::find(all.begin(), all.end(), &peeled);
   if (at == all.end()) return;
   std::vector<Element*> controls = tappableControls();
@@ -145,7 +148,7 @@ void GameRoot::focusAfterPeel(const Element& peeled) {
   if (!controls.empty()) focused_ = firstFocus(controls)->shared_from_this();
 }
 
-void GameRoot::focusOnShown(Element& control) {
+void KeyPlay::focusOnShown(Element& control) {
   if (!keysLead_) return;
   std::vector<Element*> controls = tappableControls();  // not while the quit dialog covers it
   if (std::find(controls.begin(), controls.end(), &control) != controls.end()) {
@@ -153,12 +156,17 @@ void GameRoot::focusOnShown(Element& control) {
   }
 }
 
-void GameRoot::tapCentreOf(const Element& control) {
-  auto [x, y] = stageCentre(control);
-  pointer_.tap(stageRoots(), x, y, *this);
+void KeyPlay::pointerTookOver() {
+  focused_.reset();
+  keysLead_ = false;
 }
 
-void GameRoot::playKey(Key key) {
+void KeyPlay::tapCentreOf(const Element& control) {
+  auto [x, y] = stageCentre(control);
+  game_.pointer().tap(game_.stageRoots(), x, y, game_);
+}
+
+void KeyPlay::playKey(Key key) {
   if (key != Key::Back && key != Key::Other) keysLead_ = true;
   switch (key) {
     case Key::Back:
@@ -172,7 +180,7 @@ void GameRoot::playKey(Key key) {
       std::vector<Element*> answers;
       for (ElementName name : {ElementName::varianta_gresita1, ElementName::varianta_gresita2,
                                ElementName::varianta_gresita3, ElementName::varianta_corecta}) {
-        if (Element* answer = element(name)) answers.push_back(answer);
+        if (Element* answer = game_.element(name)) answers.push_back(answer);
       }
       size_t index = size_t(key) - size_t(Key::Answer1);
       if (index >= answers.size()) return;
@@ -181,7 +189,7 @@ void GameRoot::playKey(Key key) {
     }
     case Key::Hint:
       focused_.reset();
-      if (Element* hint = element(ElementName::hint_info)) tapCentreOf(*hint);
+      if (Element* hint = game_.element(ElementName::hint_info)) tapCentreOf(*hint);
       return;
     case Key::Press: {
       if (Element* focused = focusedControl()) {
@@ -205,9 +213,9 @@ void GameRoot::playKey(Key key) {
 
 // The ring is four bars of the focus layout's picture around the focused control's box, drawn
 // above everything else the stage shows.
-void GameRoot::drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const {
+void KeyPlay::drawFocusRing(const std::function<void(const DrawnElement&)>& draw) const {
   Element* focused = focusedControl();
-  const LayoutNode* ring = findLayoutNode(content_.layouts.focus, "focus_ring");
+  const LayoutNode* ring = findLayoutNode(focusLayout_, "focus_ring");
   if (!focused || !ring) return;
   StageBox box = stageBox(*focused);
   double left = box.left - kRingGap - kRingWidth;

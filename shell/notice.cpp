@@ -21,7 +21,7 @@ void GameRoot::showStoreNotice() {
   notice_ = {};
   notice->visible = true;
   notice->buttonMark = true;
-  notice->handlers(PointerEventType::Click).add(Handler::closeNotice);
+  wire(Wiring::Notice);
 }
 
 void GameRoot::closeNotice(const PointerEvent&) {

@@ -22,7 +22,7 @@ class Controller : public GameFixture {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     game_->enterScreen(ScreenId::Titlescreen);
     game_->enterScreen(ScreenId::GAME);
-    game_->backNumber = 1;  // as the continue button leaves it
+    game_->backOpensQuitDialog = true;  // as the continue button leaves it
   }
   void TearDown() override { SDL_Quit(); }
 
@@ -49,7 +49,7 @@ class Controller : public GameFixture {
 
 TEST_F(Controller, ThePadMovesTheFocusAndAPressesTheFocusedControl) {
   auto focus = [&] {
-    Element* focused = game_->focusedControl();
+    Element* focused = game_->keyPlay().focusedControl();
     return focused ? focused->path() : std::string("none");
   };
   press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first press lands on the tutorial's got-it

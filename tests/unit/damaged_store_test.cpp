@@ -62,12 +62,12 @@ class DamagedStore : public GameFixture {
     EXPECT_NE(log[0].find(reason), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("kept aside as"), std::string::npos) << log[0];
     EXPECT_EQ(count("save"), 6u);
-    EXPECT_EQ(game_->gamelevel, 0);
-    EXPECT_EQ(game_->myArray->size(), 200u);
+    EXPECT_EQ(game_->progress.gamelevel, 0);
+    EXPECT_EQ(game_->progress.myArray->size(), 200u);
     // And it plays on: the intro answered saves the new game.
     game_->enterScreen(ScreenId::GAME);
     game_->shufflearray(PointerEvent{});
-    EXPECT_EQ(game_->myArray->size(), 199u);
+    EXPECT_EQ(game_->progress.myArray->size(), 199u);
   }
 };
 
@@ -223,8 +223,8 @@ TEST_F(DamagedStore, AFolderThatCannotBeWrittenPlaysOnInMemoryAndSaysSoOnce) {
                                    std::string::npos;
                           }),
             1);
-  EXPECT_EQ(game_->gamelevel, 0);
-  EXPECT_EQ(game_->myArray->size(), 199u);  // it plays on
+  EXPECT_EQ(game_->progress.gamelevel, 0);
+  EXPECT_EQ(game_->progress.myArray->size(), 199u);  // it plays on
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class GameFixture : public ::testing::Test {
     return lines;
   }
 
-  StoreRecord& storeRecord() { return game_->cookie->record(); }
+  StoreRecord& storeRecord() { return game_->progressStore()->record(); }
 
   TempFolder data_;
   std::unique_ptr<HeadlessPlatform> headless_;

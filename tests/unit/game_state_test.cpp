@@ -39,8 +39,8 @@ TEST_F(GameState, FirstStartWritesTheSixKeysWithASaveEach) {
   EXPECT_EQ(number(record, "storedfinal_score"), 0);
   EXPECT_EQ(number(record, "storedrategamenow"), 1);
   EXPECT_EQ(number(record, "storedrandomGen"), 0);
-  EXPECT_EQ(game_->gamelevel, 0);
-  EXPECT_EQ(game_->randomGen, 0);
+  EXPECT_EQ(game_->progress.gamelevel, 0);
+  EXPECT_EQ(game_->progress.randomGen, 0);
 }
 
 TEST_F(GameState, ASecondStartLoadsEverythingAndWritesNothing) {
@@ -49,8 +49,8 @@ TEST_F(GameState, ASecondStartLoadsEverythingAndWritesNothing) {
   headless_->clearTrace();
   enterTitle();
   EXPECT_EQ(count("save"), 0u);  // the saved zeros are values, not gaps
-  EXPECT_EQ(game_->gamelevel, 0);
-  EXPECT_EQ(game_->myArray->size(), 200u);
+  EXPECT_EQ(game_->progress.gamelevel, 0);
+  EXPECT_EQ(game_->progress.myArray->size(), 200u);
 }
 
 TEST_F(GameState, OnlyTheMissingKeysAreWrittenFromTheirVariables) {
@@ -60,14 +60,14 @@ TEST_F(GameState, OnlyTheMissingKeysAreWrittenFromTheirVariables) {
   kept.put("storedrandomGen", 12.0);
   kept.put("storedrategamenow", 2.0);
   storeRecord() = kept;
-  game_->cookie->save();
+  game_->progressStore()->save();
   startGame();
   headless_->clearTrace();
   enterTitle();
   EXPECT_EQ(count("save"), 3u);
-  EXPECT_EQ(game_->gamelevel, 37);
-  EXPECT_EQ(game_->randomGen, 12);
-  EXPECT_EQ(game_->rategamenow, 2);
+  EXPECT_EQ(game_->progress.gamelevel, 37);
+  EXPECT_EQ(game_->progress.randomGen, 12);
+  EXPECT_EQ(game_->progress.rategamenow, 2);
   const StoreRecord& record = storeRecord();
   EXPECT_EQ(record.entries()[3].first, "storedmyArray");
   EXPECT_EQ(record.entries()[4].first, "storedREALscore");
@@ -78,22 +78,22 @@ TEST_F(GameState, OnlyTheMissingKeysAreWrittenFromTheirVariables) {
 TEST_F(GameState, TheStoreHoldsTheDeckListItself) {
   enterTitle();
   enterGame();
-  EXPECT_EQ(std::get<1>(*storeRecord().find("storedmyArray")).get(), game_->myArray.get());
+  EXPECT_EQ(std::get<1>(*storeRecord().find("storedmyArray")).get(), game_->progress.myArray.get());
   headless_->clearTrace();
   game_->shufflearray(tap());
   EXPECT_EQ(count("save"), 201u);  // 200 exchanges and the draw
-  int32_t drawn = game_->randomGen;
+  int32_t drawn = game_->progress.randomGen;
   ASSERT_GE(drawn, 1);
   ASSERT_LE(drawn, 200);
   // The draw's saves are held for the answer's level step; it writes them, as the last save
   // left the record. Read back from disk as the next start will.
-  game_->cookie->commitSaves();
+  game_->progressStore()->commitSaves();
   startGame();
   enterTitle();
-  const NumberList& deck = *game_->myArray;
+  const NumberList& deck = *game_->progress.myArray;
   EXPECT_EQ(deck.size(), 199u);
   EXPECT_EQ(std::count(deck.begin(), deck.end(), drawn), 0);
-  EXPECT_EQ(game_->randomGen, drawn);
+  EXPECT_EQ(game_->progress.randomGen, drawn);
   NumberList sorted = deck;
   sorted.push_back(drawn);
   std::sort(sorted.begin(), sorted.end());
@@ -103,18 +103,18 @@ TEST_F(GameState, TheStoreHoldsTheDeckListItself) {
 TEST_F(GameState, DrawsFromAnEmptyAndAOneNumberDeck) {
   enterTitle();
   enterGame();
-  game_->myArray->assign({77});
+  game_->progress.myArray->assign({77});
   headless_->clearTrace();
   game_->shufflearray(tap());
   EXPECT_EQ(count("save"), 2u);
-  EXPECT_EQ(game_->randomGen, 77);
-  EXPECT_TRUE(game_->myArray->empty());
+  EXPECT_EQ(game_->progress.randomGen, 77);
+  EXPECT_TRUE(game_->progress.myArray->empty());
   EXPECT_EQ(game_->findOnScreen({"randomNumberText"})->text(), "77");
 
   headless_->clearTrace();
   game_->shufflearray(tap());
   EXPECT_EQ(count("save"), 1u);
-  EXPECT_EQ(game_->randomGen, 0);
+  EXPECT_EQ(game_->progress.randomGen, 0);
   EXPECT_EQ(number(storeRecord(), "storedrandomGen"), 0);
   EXPECT_EQ(game_->findOnScreen({"randomNumberText"})->text(), "0");
   std::vector<std::string> log = logLines();
@@ -125,7 +125,7 @@ TEST_F(GameState, DrawsFromAnEmptyAndAOneNumberDeck) {
 TEST_F(GameState, TheDrawWritesItsDebugLinesInOrder) {
   enterTitle();
   enterGame();
-  game_->myArray->assign({5, 9});
+  game_->progress.myArray->assign({5, 9});
   headless_->random().queue(0.0);  // 9 <-> 5 ... then 5 <-> 5
   headless_->random().queue(0.0);
   headless_->random().queue(0.6);  // draws index 1
@@ -141,33 +141,33 @@ TEST_F(GameState, GameEntryDrawsTheLayoutAndTheLayoutsPlaceTheButtons) {
   enterGame();
   EXPECT_EQ(game_->randomNum, 3);
   EXPECT_EQ(game_->findOnScreen({"randomNumText"})->text(), "3");
-  ASSERT_EQ(game_->functions.size(), 4u);
+  ASSERT_EQ(game_->answerLayouts().size(), 4u);
   Element* correct = game_->findOnScreen({"variante", "varianta_corecta"});
   const auto& clicks = correct->handlers(PointerEventType::Click).ids();
   EXPECT_EQ(clicks, (std::vector<Handler>{Handler::variante, Handler::gamecorrectbutton,
                                           Handler::shufflearray, Handler::randomNumEvent}));
   for (size_t k = 0; k < 4; ++k) {
-    (game_.get()->*game_->functions[k])();
+    (game_.get()->*game_->answerLayouts()[k])();
     EXPECT_DOUBLE_EQ(correct->x, kAnswerLayouts[k].correct.x) << k;
     EXPECT_DOUBLE_EQ(correct->y, kAnswerLayouts[k].correct.y) << k;
   }
   Element* wrong1 = game_->findOnScreen({"variante", "varianta_gresita1"});
-  (game_.get()->*game_->functions[0])();
+  (game_.get()->*game_->answerLayouts()[0])();
   EXPECT_DOUBLE_EQ(wrong1->x, 1100.2);
   EXPECT_DOUBLE_EQ(wrong1->y, 705.8);
 }
 
 TEST_F(GameState, TheRestartDrawsFromAFreshDeckWithoutSaving) {
   enterTitle();
-  game_->randomGen = 55;
+  game_->progress.randomGen = 55;
   headless_->clearTrace();
   headless_->random().queue(0.5);
   game_->freshDeckDraw();
   EXPECT_EQ(count("save"), 0u);
-  EXPECT_EQ(game_->randomGen, 101);
+  EXPECT_EQ(game_->progress.randomGen, 101);
   NumberList expected = freshDeck();
   expected.erase(expected.begin() + 100);
-  EXPECT_EQ(*game_->myArray, expected);
+  EXPECT_EQ(*game_->progress.myArray, expected);
   std::vector<std::string> log = logLines();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0], "55");
@@ -186,7 +186,7 @@ TEST_F(GameState, ADamagedStoreIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_NE(log[0].find("kept aside as zarvella.slots.damaged-1"), std::string::npos) << log[0];
   EXPECT_TRUE(std::filesystem::exists(data_.path() / "zarvella.slots.damaged-1"));
   EXPECT_EQ(count("save"), 6u);
-  EXPECT_EQ(game_->gamelevel, 0);
+  EXPECT_EQ(game_->progress.gamelevel, 0);
 }
 
 // The player is told over the title screen, once, where the old file was kept; a tap puts the
@@ -262,7 +262,7 @@ TEST_F(GameState, AFolderThatCannotHoldTheStoreIsToldToo) {
 TEST_F(GameState, AKeyOfTheWrongKindIsDamageToo) {
   enterTitle();
   storeRecord().put("storedLevel", std::make_shared<NumberList>(NumberList{1, 2}));
-  game_->cookie->save();
+  game_->progressStore()->save();
   startGame();
   headless_->clearTrace();
   enterTitle();
@@ -270,7 +270,7 @@ TEST_F(GameState, AKeyOfTheWrongKindIsDamageToo) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("storedLevel holds a list instead of a number"), std::string::npos);
   EXPECT_EQ(count("save"), 6u);
-  EXPECT_EQ(game_->gamelevel, 0);
+  EXPECT_EQ(game_->progress.gamelevel, 0);
 }
 
 }  // namespace

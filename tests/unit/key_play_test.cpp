@@ -22,7 +22,7 @@ class KeyPlay : public GameFixture {
   }
   std::vector<std::string> order() const {
     std::vector<std::string> paths;
-    for (Element* control : game_->tappableControls()) paths.push_back(control->path());
+    for (Element* control : game_->keyPlay().tappableControls()) paths.push_back(control->path());
     return paths;
   }
   bool offered(const std::string& path) const {
@@ -30,7 +30,7 @@ class KeyPlay : public GameFixture {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
   }
   std::string focus() const {
-    Element* focused = game_->focusedControl();
+    Element* focused = game_->keyPlay().focusedControl();
     return focused ? focused->path() : "none";
   }
   // Tabs until the ring stands on the control; the level under way, its tutorial closed.
@@ -71,7 +71,7 @@ TEST_F(KeyPlay, TheFocusGoesInScreenOrderOverWhatATapWouldReach) {
 
 TEST_F(KeyPlay, TabAndTheArrowsMoveTheRingAndItIsDrawnAroundTheControl) {
   intoGame();
-  EXPECT_EQ(game_->focusedControl(), nullptr);
+  EXPECT_EQ(game_->keyPlay().focusedControl(), nullptr);
   game_->keyPressed(Key::FocusNext);
   EXPECT_EQ(focus(), "GAME/TUTORIAL/tut1/close_tutorial1");
   focusOn("GAME/FIRST_FRAME");
@@ -87,7 +87,7 @@ TEST_F(KeyPlay, TabAndTheArrowsMoveTheRingAndItIsDrawnAroundTheControl) {
   });
   ASSERT_EQ(bars.size(), 4u);
   // Together the bars surround the control's box, and none lies over it.
-  StageBox box = stageBox(*game_->focusedControl());
+  StageBox box = stageBox(*game_->keyPlay().focusedControl());
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
   for (const DrawnElement& bar : bars) {
     left = std::min(left, bar.x);
@@ -104,7 +104,7 @@ TEST_F(KeyPlay, TabAndTheArrowsMoveTheRingAndItIsDrawnAroundTheControl) {
   EXPECT_GT(bottom, box.bottom);
   // A finger takes over: the ring goes.
   game_->tapped(5, 5);
-  EXPECT_EQ(game_->focusedControl(), nullptr);
+  EXPECT_EQ(game_->keyPlay().focusedControl(), nullptr);
 }
 
 // The first Tab or arrow of a screen lands on what the player plays next there, whichever key it
@@ -128,7 +128,7 @@ TEST_F(KeyPlay, TheFirstFocusKeyLandsOnThePrimaryControlOfEachScreen) {
       {"quit dialog",
        [&] {
          intoLevel();
-         game_->backNumber = 1;
+         game_->backOpensQuitDialog = true;
          game_->keyPressed(Key::Back);
        },
        "confirmQuit_mc/noBtn_mc"},
@@ -146,7 +146,7 @@ TEST_F(KeyPlay, TheFirstFocusKeyLandsOnThePrimaryControlOfEachScreen) {
     for (Key key : kFocusKeys) {
       startGame();
       c.reach();
-      ASSERT_EQ(game_->focusedControl(), nullptr) << c.what;
+      ASSERT_EQ(game_->keyPlay().focusedControl(), nullptr) << c.what;
       game_->keyPressed(key);
       EXPECT_EQ(focus(), c.expected) << c.what << ", key " << int(key);
     }
@@ -213,7 +213,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
   for (bool byKeys : {true, false}) {
     startGame();
     intoLevel();
-    double level = game_->gamelevel;
+    double level = game_->progress.gamelevel;
     if (byKeys) {
       game_->keyPressed(Key::Answer4);  // the intro's laid-out lower right answer is the right one
     } else {
@@ -225,7 +225,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
     headless_->advanceMs(100);
     EXPECT_EQ(focus(), byKeys ? "GAME/greatJob/next_photo" : "none");
     game_->keyPressed(Key::Press);
-    EXPECT_EQ(game_->gamelevel, level + 1) << "by keys " << byKeys;
+    EXPECT_EQ(game_->progress.gamelevel, level + 1) << "by keys " << byKeys;
   }
   // Under the quit dialog the next button, out of reach, does not take the ring.
   startGame();
@@ -233,7 +233,7 @@ TEST_F(KeyPlay, TheNextButtonTakesTheRingWhenItShows) {
   auto [x, y] = stageCentre(*game_->findOnScreen({"variante", "varianta_corecta"}));
   game_->tapped(x, y);
   game_->keyPressed(Key::Hint);  // the player goes on by keys
-  game_->backNumber = 1;
+  game_->backOpensQuitDialog = true;
   game_->keyPressed(Key::Back);
   headless_->advanceMs(4200);
   EXPECT_EQ(focus(), "none");
@@ -296,12 +296,12 @@ TEST_F(KeyPlay, EnterPressesThePrimaryButtonOnShow) {
   game_->keyPressed(Key::Press);  // got it
   EXPECT_FALSE(game_->findOnScreen({"TUTORIAL"})->visible);
   game_->keyPressed(Key::Hint);
-  EXPECT_EQ(game_->level.hint_apasat, 2);
+  EXPECT_TRUE(game_->level.hint_apasat);
   game_->keyPressed(Key::Answer4);  // the intro's laid-out lower right answer is the right one
   headless_->advanceMs(4200);
   game_->keyPressed(Key::Press);  // next
   EXPECT_FALSE(game_->findOnScreen({"greatJob"})->visible);
-  EXPECT_EQ(game_->gamelevel, 1);
+  EXPECT_EQ(game_->progress.gamelevel, 1);
   // The back key opens the quit dialog, whose play-on is then the primary button.
   game_->keyPressed(Key::Back);
   EXPECT_TRUE(game_->quitDialogShown());

@@ -110,7 +110,7 @@ TEST_F(Screens, ATapOnAStageElementRunsItsHandlersThroughHitTesting) {
   // y 79.1 + 705.8 .. +50.
   game_->tapped(450, 810);
   EXPECT_EQ(count("save"), 201u);  // the shuffle's 200 and the draw's
-  EXPECT_EQ(game_->myArray->size(), 199u);
+  EXPECT_EQ(game_->progress.myArray->size(), 199u);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ std::optional<Failure> Runner::execute(const Command& command) {
       headless_.pressKey(playKey(command.path));
       return std::nullopt;
     case Verb::Focus: {
-      Element* focused = game_.focusedControl();
+      Element* focused = game_.keyPlay().focusedControl();
       headless_.note("focus " + (focused ? focused->path() : std::string("none")));
       return std::nullopt;
     }
@@ -229,31 +229,33 @@ std::string Runner::stateLine() const {
     line << ' ' << name << '=' << formatNumber(value);
   };
   line << "state";
-  put("gamelevel", g.gamelevel);
-  line << " myArray=" << listText(*g.myArray);
-  put("randomGen", g.randomGen);
+  put("gamelevel", g.progress.gamelevel);
+  line << " myArray=" << listText(*g.progress.myArray);
+  put("randomGen", g.progress.randomGen);
   put("randomNum", g.randomNum);
   put("ghiciteConsecutiv", g.ghiciteConsecutiv);
-  put("REALscore", g.REALscore);
+  put("REALscore", g.progress.REALscore);
   put("totalScore", g.level.totalScore);
   put("score_stickere", g.level.score_stickere);
   put("levelscore", g.level.levelscore);
-  put("final_score", g.final_score);
-  put("rategamenow", g.rategamenow);
-  put("score", g.score);
-  put("score_hint", g.score_hint);
-  put("score_variante_gresite", g.score_variante_gresite);
-  put("score_facebook", g.score_facebook);
-  put("score_tweeter", g.score_tweeter);
-  put("score_google", g.score_google);
-  put("hint_apasat", g.level.hint_apasat);
-  put("varianta_gresita_apasata1", g.level.varianta_gresita_apasata1);
-  put("varianta_gresita_apasata2", g.level.varianta_gresita_apasata2);
-  put("varianta_gresita_apasata3", g.level.varianta_gresita_apasata3);
-  put("facebook_apasat", g.level.facebook_apasat);
-  put("tweeter_apasat", g.level.tweeter_apasat);
-  put("google_apasat", g.level.google_apasat);
-  put("backNumber", g.backNumber);
+  put("final_score", g.progress.final_score);
+  put("rategamenow", g.progress.rategamenow);
+  put("score", kStickerCost);
+  put("score_hint", kHintCost);
+  put("score_variante_gresite", kWrongAnswerCost);
+  put("score_facebook", kFacebookBonus);
+  put("score_tweeter", kTweeterBonus);
+  put("score_google", kGoogleBonus);
+  // A once-a-level flag as the trace has always written it: 1 unused, 2 used.
+  auto flag = [&](const char* name, bool used) { put(name, used ? 2 : 1); };
+  flag("hint_apasat", g.level.hint_apasat);
+  flag("varianta_gresita_apasata1", g.level.varianta_gresita_apasata1);
+  flag("varianta_gresita_apasata2", g.level.varianta_gresita_apasata2);
+  flag("varianta_gresita_apasata3", g.level.varianta_gresita_apasata3);
+  flag("facebook_apasat", g.level.facebook_apasat);
+  flag("tweeter_apasat", g.level.tweeter_apasat);
+  flag("google_apasat", g.level.google_apasat);
+  put("backNumber", g.backOpensQuitDialog ? 1 : 0);
   return line.str();
 }
 

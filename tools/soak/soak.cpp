@@ -71,11 +71,11 @@ class Soak {
     if (!saved || saved->empty()) return;
     const StoreRecord& record = *saved;
     auto number = [&](const char* key) { return std::get<double>(*record.find(key)); };
-    bool same = number("storedLevel") == game_->gamelevel &&
-                number("storedREALscore") == game_->REALscore &&
-                number("storedrandomGen") == game_->randomGen &&
-                number("storedrategamenow") == game_->rategamenow &&
-                *std::get<1>(*record.find("storedmyArray")) == *game_->myArray;
+    bool same = number("storedLevel") == game_->progress.gamelevel &&
+                number("storedREALscore") == game_->progress.REALscore &&
+                number("storedrandomGen") == game_->progress.randomGen &&
+                number("storedrategamenow") == game_->progress.rategamenow &&
+                *std::get<1>(*record.find("storedmyArray")) == *game_->progress.myArray;
     if (!same) failure_ = "a new start did not resume what was last saved";
   }
 
@@ -84,7 +84,7 @@ class Soak {
     int choice = pick(random_);
     StageSize stage = game_->stageSize();
     std::uniform_real_distribution<double> x(0, stage.width), y(0, stage.height);
-    double before = game_->gamelevel;
+    double before = game_->progress.gamelevel;
     if (choice < 450) {
       headless_->tap(x(random_), y(random_));
     } else if (choice < 860) {
@@ -104,8 +104,8 @@ class Soak {
     } else {
       headless_->bringToForeground();
     }
-    if (game_->gamelevel > before) ++levels_;
-    if (game_->gamelevel == 1 && before > 1) ++restarts_;
+    if (game_->progress.gamelevel > before) ++levels_;
+    if (game_->progress.gamelevel == 1 && before > 1) ++restarts_;
   }
 
   // A tap at the centre of a random element that shows, as a player aiming at a control would.
@@ -136,13 +136,13 @@ class Soak {
     };
     if (!failure_.empty()) return fail(failure_);
     std::set<int32_t> seen;
-    for (int32_t number : *game_->myArray) {
+    for (int32_t number : *game_->progress.myArray) {
       if (number < 1 || number > 200) return fail("the deck holds " + std::to_string(number));
       if (!seen.insert(number).second)
         return fail("the deck holds " + std::to_string(number) + " twice");
     }
-    if (game_->randomGen != 0 && seen.count(game_->randomGen)) {
-      return fail("the pending question " + std::to_string(game_->randomGen) +
+    if (game_->progress.randomGen != 0 && seen.count(game_->progress.randomGen)) {
+      return fail("the pending question " + std::to_string(game_->progress.randomGen) +
                   " stands in the deck");
     }
     int32_t score = game_->level.levelscore;
