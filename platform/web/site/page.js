@@ -61,7 +61,14 @@ var Module = (function () {
   const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
     .split(' ').filter(Boolean).map((pair) => pair.split('=')));
 
-  function picture(drawnName) {
+  function decoded(name) {
+    return fetch('assets/' + name + '.webp')
+      .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
+      .then((blob) => createImageBitmap(blob));
+  }
+
+  // started: a decode already under way (the first frame's, begun by the HTML itself).
+  function picture(drawnName, started) {
     const name = samePictures.get(drawnName) || drawnName;
     let entry = pictures.get(name);
     if (entry) return entry;
@@ -69,9 +76,7 @@ var Module = (function () {
     entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
               fetched: null };
     pictures.set(name, entry);
-    entry.fetched = fetch('assets/' + name + '.webp')
-      .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
-      .then((blob) => createImageBitmap(blob))
+    entry.fetched = (started || decoded(name))
       .then((bitmap) => {
         if (pictures.get(name) !== entry) return bitmap.close();
         entry.bitmap = bitmap;
@@ -88,10 +93,10 @@ var Module = (function () {
     return entry;
   }
 
-  // The first frame's pictures, which the page's preload hints ask for: decoded while the code
-  // compiles, and held until the stage has drawn them.
-  const firstPictures = Promise.all(Array.from(document.querySelectorAll('link[rel=preload][href^="assets/"]'), (link) => {
-    const entry = picture(link.getAttribute('href').slice('assets/'.length).replace(/\.webp$/, ''));
+  // The first frame's pictures, which the HTML asks for and starts decoding itself before this
+  // script has arrived: held until the stage has drawn them.
+  const firstPictures = Promise.all(Object.entries(window.zarvellaFirstPictures || {}).map(([name, started]) => {
+    const entry = picture(name, started);
     entry.untilDrawn = true;
     return entry.fetched;
   }));
@@ -775,6 +780,7 @@ var Module = (function () {
       state: () => (game ? JSON.parse(cString(Module._zw_state(game))) : null),
       firstFrame: () => firstFrameAt,
       pictureCount: () => pictures.size,
+      pictureList: () => [...pictures].map(([n, e]) => [n, e.bytes, e.kept ? 'kept' : e.untilDrawn ? 'until' : '', frameNo - e.lastFrame]),
     };
   }
 
