@@ -36,8 +36,10 @@ var Module = (function () {
     dpr = Math.min(MOST_PIXELS_PER_CSS_PIXEL, window.devicePixelRatio || 1);
     cssW = window.innerWidth;
     cssH = window.innerHeight;
-    canvas.width = Math.round(cssW * dpr);
-    canvas.height = Math.round(cssH * dpr);
+    // Set only when changed: setting a canvas's size, even to the same, drops its pixels.
+    const width = Math.round(cssW * dpr), height = Math.round(cssH * dpr);
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
     canvas.style.width = cssW + 'px';
     canvas.style.height = cssH + 'px';
   }
@@ -801,8 +803,13 @@ var Module = (function () {
         if (!game) return;
         history.pushState({ zarvella: true }, '');
         // The first frame waits for its own pictures, so that it is drawn whole at once rather
-        // than over later frames that would each ask for more.
-        firstPictures.then(schedule);
+        // than over later frames that would each ask for more. The canvas's pixels are made while
+        // it waits for its animation frame, not in it (5 ms on a phone-sized canvas).
+        firstPictures.then(() => {
+          schedule();
+          ctx.fillStyle = '#080e20';
+          ctx.fillRect(0, 0, canvas.width, canvas.height);
+        });
       });
     },
   };
