@@ -182,8 +182,7 @@ def filled_in(page, what, text):
 def page_with_build_facts(page, pictures, streamed, same):
     """The page asks for what its first frame draws itself, while the code compiles, and knows
     which sounds it streams and which pictures are alike."""
-    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
-                    for name in pictures)
+    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="image">\n' for name in pictures)
     page = filled_in(page, 'the first frame\'s pictures', links)
     page = filled_in(page, 'the sounds played as they stream',
                      f'<meta name="zarvella-streamed-sounds" content="{" ".join(streamed)}">\n')

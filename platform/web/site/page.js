@@ -69,6 +69,11 @@ var Module = (function () {
       .then((blob) => createImageBitmap(blob));
   }
 
+  // A picture is an ImageBitmap, or for the first frame's an image element the HTML decoded.
+  function release(bitmap) {
+    if (bitmap.close) bitmap.close();
+  }
+
   // started: a decode already under way (the first frame's, begun by the HTML itself).
   function picture(drawnName, started) {
     const name = samePictures.get(drawnName) || drawnName;
@@ -80,7 +85,7 @@ var Module = (function () {
     pictures.set(name, entry);
     entry.fetched = (started || decoded(name))
       .then((bitmap) => {
-        if (pictures.get(name) !== entry) return bitmap.close();
+        if (pictures.get(name) !== entry) return release(bitmap);
         entry.bitmap = bitmap;
         entry.ready = true;
         entry.bytes = bitmap.width * bitmap.height * 4;
@@ -126,7 +131,7 @@ var Module = (function () {
       if (entry.kept || entry.untilDrawn) continue;
       if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
       pictureBytes -= entry.bytes;
-      if (entry.bitmap) entry.bitmap.close();
+      if (entry.bitmap) release(entry.bitmap);
       pictures.delete(name);
     }
   }
@@ -763,7 +768,8 @@ var Module = (function () {
   // script has even arrived; its fetch is the one the page's preload hint started.
   const compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('zarvella.wasm'))
                                                  : Promise.reject(new Error('no streaming')))
-    .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+    .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+    .then((module) => { traced('code compiled'); return module; });
 
   function cString(pointer) {
     const heap = Module.HEAPU8;
