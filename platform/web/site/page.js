@@ -764,10 +764,9 @@ var Module = (function () {
     storedValuesRead = true;
     traced('stored values read');
   });
-  // The code compiles as it streams from the moment this script runs, before emscripten's own
-  // script has even arrived; its fetch is the one the page's preload hint started.
-  const compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('zarvella.wasm'))
-                                                 : Promise.reject(new Error('no streaming')))
+  // The code, whose streaming compile the HTML started; compiled from its bytes where a browser
+  // cannot compile as it streams.
+  const compiled = (window.zarvellaCode || Promise.reject(new Error('no streaming')))
     .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
     .then((module) => { traced('code compiled'); return module; });
 
