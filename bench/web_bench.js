@@ -187,7 +187,10 @@ async function main() {
   const bare = await h.serve(bareSite);
   const browser = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
   try {
-    const code = ['zarvella.wasm', 'zarvella.js', 'page.js'].map((name) => {
+    // The code a player's page fetches: the game's, emscripten's script and the page's modules
+    // (the tests' probe is not among them).
+    const modules = fs.readdirSync(site).filter((name) => name.endsWith('.js') && !['zarvella.js', 'sw.js', 'probe.js'].includes(name));
+    const code = ['zarvella.wasm', 'zarvella.js', ...modules.sort()].map((name) => {
       const bytes = fs.readFileSync(path.join(site, name));
       return { name, size: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
     });

@@ -26,6 +26,8 @@ SOUND_ENCODERS = {
 }
 # Sounds longer than this are streamed by the page, the others decoded whole once.
 STREAMED_SECONDS = 3
+# The page's modules that only the tests load (with ?test), never preloaded.
+TEST_MODULES = ('probe.js',)
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
 
@@ -179,9 +181,17 @@ def filled_in(page, what, text):
     return page.replace(marker, text)
 
 
-def page_with_build_facts(page, pictures, streamed, same):
-    """The page asks for what its first frame draws itself, while the code compiles, and knows
-    which sounds it streams and which pictures are alike."""
+def page_modules(pages):
+    """The page's script modules, which the HTML preloads all at once: every script of the site's
+    sources but the service worker and what only the tests load."""
+    return sorted(p.name for p in pages.glob('*.js') if p.name != 'sw.js' and p.name not in TEST_MODULES)
+
+
+def page_with_build_facts(page, modules, pictures, streamed, same):
+    """The page asks for its modules and what its first frame draws itself, while the code
+    compiles, and knows which sounds it streams and which pictures are alike."""
+    page = filled_in(page, 'the page\'s modules',
+                     ''.join(f'<link rel="modulepreload" href="{name}">\n' for name in modules))
     links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="image">\n' for name in pictures)
     page = filled_in(page, 'the first frame\'s pictures', links)
     page = filled_in(page, 'the sounds played as they stream',
@@ -243,9 +253,13 @@ def main():
     work = out.parent / 'site-work'
     for name in ('zarvella.js', 'zarvella.wasm'):
         shutil.copy2(args.code / name, out / name)
-    for name in ('page.js', 'manifest.webmanifest'):
+    modules = page_modules(args.pages)
+    for name in [*modules, *TEST_MODULES, 'manifest.webmanifest']:
         shutil.copy2(args.pages / name, out / name)
-    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'),
+    for stale in out.glob('*.js'):  # a module a build before this one had
+        if stale.name not in (*modules, *TEST_MODULES, 'sw.js', 'zarvella.js'):
+            stale.unlink()
+    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'), modules,
                                  first_frame_pictures(args.content), streamed_sounds(native_assets),
                                  same_pictures(native_assets))
     if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
