@@ -55,6 +55,14 @@ let aheadFetching = 0;
 const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
   .split(' ').filter(Boolean).map((pair) => pair.split('=')));
 
+// Pictures whose clear margins the build cut away: the box that is left, in the whole picture's
+// pixels, and the whole picture's size (x, y, width, height, whole width, whole height).
+const crops = new Map(((document.querySelector('meta[name="zarvella-picture-crops"]') || {}).content || '')
+  .split(' ').filter(Boolean).map((pair) => {
+    const [name, box] = pair.split('=');
+    return [name, box.split(',').map(Number)];
+  }));
+
 function decoded(name) {
   return fetch('assets/' + name + '.webp')
     .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
@@ -76,7 +84,7 @@ export function picture(drawnName, started) {
   if (entry) return entry;
   // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
   entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
-            fetched: null };
+            fetched: null, crop: crops.get(name) || null };
   pictures.set(name, entry);
   entry.fetched = (started || decoded(name))
     .then((bitmap) => {
@@ -131,6 +139,20 @@ function forget(all) {
     if (entry.bitmap) release(entry.bitmap);
     pictures.delete(name);
   }
+}
+
+// Draws the picture into the box its whole would fill (the game's size where it gives none).
+function drawEntry(entry, x, y, w, h) {
+  const crop = entry.crop;
+  if (!crop) {
+    if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
+    ctx.drawImage(entry.bitmap, x, y, w, h);
+    return;
+  }
+  const [cx, cy, cw, ch, wholeW, wholeH] = crop;
+  if (w <= 0 || h <= 0) { w = wholeW; h = wholeH; }
+  const sx = w / wholeW, sy = h / wholeH;
+  ctx.drawImage(entry.bitmap, x + cx * sx, y + cy * sy, cw * sx, ch * sy);
 }
 
 // ---- texts: DejaVu as a web font, wrapped within the field or fitted on one line ----
@@ -244,7 +266,7 @@ export const drawing = {
     ctx.translate(flipX ? x + w : x, flipY ? y + h : y);
     ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
     ctx.globalAlpha = alpha;
-    ctx.drawImage(entry.bitmap, 0, 0, w, h);
+    drawEntry(entry, 0, 0, w, h);
     ctx.restore();
   },
   endBand(shade) {
@@ -261,9 +283,8 @@ export const drawing = {
     drawnReady(entry);
     if (entry.ready) entry.untilDrawn = false;
     if (!entry.ready) return;  // it arrives over the next frames
-    if (w <= 0 || h <= 0) { w = entry.bitmap.width; h = entry.bitmap.height; }
     ctx.globalAlpha = alpha;
-    ctx.drawImage(entry.bitmap, x, y, w, h);
+    drawEntry(entry, x, y, w, h);
   },
   drawText(text, x, y, w, h, alpha, size, bold, colour, align, oneLine) {
     const lines = oneLine ? [text] : linesOf(text, size, bold, w);
