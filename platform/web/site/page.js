@@ -138,44 +138,26 @@ const saved = store.preload().then(() => {
   storedValuesRead = true;
   traced('stored values read');
 });
-// The code, whose streaming compile the HTML started; compiled from its bytes where a browser
-// cannot compile as it streams.
-const compiled = (window.zarvellaCode || Promise.reject(new Error('no streaming')))
-  .catch(() => fetch('zarvella.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
-  .then((module) => { traced('code compiled'); return module; });
-
 // The probe, where asked for, is in place before the game starts.
 const ready = probed ? probed.then((probe) => probe.install({ page, play, loop, store, sound, saved, game: () => game }))
                             .catch((e) => log.line('the probe cannot start: ' + e.message))
                      : fonts;
 
-window.Module = {
-  page,
-  instantiateWasm(imports, receive) {
-    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-      .catch((e) => log.line('the game\'s code cannot start in this browser: ' + e.message));
-    return {};
-  },
-  onRuntimeInitialized() {
-    traced('code compiled and started');
-    // The first frame needs no saved progress (the title reads it); the frames after it wait.
-    Promise.all([fonts, ready]).then(() => {
-      const seed = crypto.getRandomValues(new Uint32Array(2));
-      game = Module._zw_create(seed[0] * 4294967296 + seed[1], performance.now() * speed);
-      traced('game created');
-      if (!game) return;
-      history.pushState({ zarvella: true }, '');
-      // The first frame waits for its own pictures, so that it is drawn whole at once rather than
-      // over later frames that would each ask for more; the canvas is made ready meanwhile.
-      firstPictures.then(() => {
-        loop.schedule();
-        prepareCanvas();
-      });
+// The game's code, which the HTML compiles and starts, calls the page through Module.page.
+Module.page = page;
+window.zarvellaStarted.then(() => {
+  // The first frame needs no saved progress (the title reads it); the frames after it wait.
+  Promise.all([fonts, ready]).then(() => {
+    const seed = crypto.getRandomValues(new Uint32Array(2));
+    game = Module._zw_create(seed[0] * 4294967296 + seed[1], performance.now() * speed);
+    traced('game created');
+    if (!game) return;
+    history.pushState({ zarvella: true }, '');
+    // The first frame waits for its own pictures, so that it is drawn whole at once rather than
+    // over later frames that would each ask for more; the canvas is made ready meanwhile.
+    firstPictures.then(() => {
+      loop.schedule();
+      prepareCanvas();
     });
-  },
-};
-
-// Emscripten's script reads Module as it starts, so it is added only now (the HTML preloads it).
-const code = document.createElement('script');
-code.src = 'zarvella.js';
-document.body.append(code);
+  });
+}, (e) => log.line('the game\'s code cannot start in this browser: ' + e.message));
