@@ -1,8 +1,8 @@
 // The page around the game: it takes over the game's code, which the HTML compiles and starts,
-// creates the game, delivers the player's input and runs the frame loop; the parts it is made of each have a module of their own (drawing, input, storage,
-// sound, games, the service worker), and the tests' probe, loaded only with ?test, wraps them
-// from outside. The game's C++ calls in through zarvella_library.js (Module.page); the page's
-// animation frames call the game's frame loop.
+// creates the game, delivers the player's input and runs the frame loop. The parts it is made of
+// each have a module of their own (drawing, input, storage, sound, games, the service worker);
+// the tests' probe, loaded only with ?test, wraps them from outside. The game's C++ calls in
+// through zarvella_library.js (Module.page); the page's animation frames call its frame loop.
 import { log, traced } from './log.js';
 import { drawing, canvas, firstPictures, prepareCanvas, afterFirstFrame } from './drawing.js';
 import { queue, listen } from './input.js';
