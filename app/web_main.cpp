@@ -9,6 +9,7 @@
 #include "core/content.hpp"
 #include "core/game_root.hpp"
 #include "core/tap_sweep.hpp"
+#include "platform/web/embedded_content.hpp"
 #include "platform/web/web_platform.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ extern "C" {
 // debug log says where).
 EMSCRIPTEN_KEEPALIVE WebGame* zw_create(double seed, double nowMs) {
   auto web = std::make_unique<WebGame>(uint64_t(seed));
-  zarvella::DirContentSource source("/content");
+  zarvella::EmbeddedContentSource source;
   zarvella::Expected<zarvella::GameContent> content = zarvella::loadContent(source);
   if (!content) {
     web->platform.log().line(content.error());

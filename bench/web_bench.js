@@ -26,10 +26,14 @@ function quantile(values, q) {
 }
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
 
-// The two pages: the game on a first visit, and the bare page.
-const GAME = { query: '?test&noworker', probe: 'zarvella' };
+// The two pages: the game on a first visit, and the bare page. The game's first frame is timed as
+// a player's page draws it, without the tests' probe (which the game waits for where the page is
+// opened with ?test): by the mark the page sets at its first whole frame. The trace uses the probe.
+const GAME = { query: '?noworker', probe: 'zarvella' };
+const TRACED = '?test&noworker';
 const BARE = { query: '', probe: 'bare' };
-const firstFrameOf = (probe) => window[probe] && window[probe].firstFrame();
+const firstFrameOf = (probe) => (probe === 'zarvella' ? (performance.getEntriesByName('zarvella-first-frame')[0] || {}).startTime
+                                                     : window[probe] && window[probe].firstFrame());
 
 async function firstFrame(browser, url, cpuSlowdown, kind = GAME) {
   const context = await browser.newContext(h.PHONE);
@@ -41,7 +45,8 @@ async function firstFrame(browser, url, cpuSlowdown, kind = GAME) {
   await page.goto(url + kind.query);
   await page.waitForFunction(firstFrameOf, kind.probe);
   const figures = await page.evaluate((probe) => {
-    const first = window[probe].firstFrame();
+    const first = probe === 'zarvella' ? performance.getEntriesByName('zarvella-first-frame')[0].startTime
+                                       : window[probe].firstFrame();
     const nav = performance.getEntriesByType('navigation')[0];
     let bytes = nav.transferSize;
     for (const entry of performance.getEntriesByType('resource')) {
@@ -59,7 +64,7 @@ async function firstFrame(browser, url, cpuSlowdown, kind = GAME) {
 async function trace(browser, url) {
   const context = await browser.newContext(h.PHONE);
   const page = await context.newPage();
-  await page.goto(url + GAME.query);
+  await page.goto(url + TRACED);
   await page.waitForFunction(firstFrameOf, GAME.probe);
   const rows = await page.evaluate(() => {
     const first = window.zarvella.firstFrame();
@@ -187,7 +192,10 @@ async function main() {
   const bare = await h.serve(bareSite);
   const browser = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
   try {
-    const code = ['zarvella.wasm', 'zarvella.js', 'page.js'].map((name) => {
+    // The code a player's page fetches: the game's, emscripten's script and the page's modules
+    // (the tests' probe is not among them).
+    const modules = fs.readdirSync(site).filter((name) => name.endsWith('.js') && !['zarvella.js', 'sw.js', 'probe.js'].includes(name));
+    const code = ['zarvella.wasm', 'zarvella.js', ...modules.sort()].map((name) => {
       const bytes = fs.readFileSync(path.join(site, name));
       return { name, size: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
     });

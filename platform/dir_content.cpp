@@ -1,7 +1,6 @@
 #include "platform/dir_content.hpp"
 
 #include <fstream>
-#include <sstream>
 
 namespace zarvella {
 
@@ -13,9 +12,12 @@ std::optional<std::string> DirContentSource::read(std::string_view path) {
   }
   std::ifstream file(folder_ / relative, std::ios::binary);
   if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  // Read in large blocks: a stream copied through its buffer goes character by character, which
+  // in the browser build was a third of the game's start.
+  std::string text;
+  char block[16384];
+  while (file.read(block, sizeof block) || file.gcount() > 0) text.append(block, size_t(file.gcount()));
+  return text;
 }
 
 }  // namespace zarvella

@@ -28,6 +28,10 @@ SOUND_ENCODERS = {
 }
 # Sounds longer than this are streamed by the page, the others decoded whole once.
 STREAMED_SECONDS = 3
+# Pictures up to this size are read for clear margins to cut away.
+SMALL_PICTURE_PIXELS = 100_000
+# The page's modules that only the tests load (with ?test), never preloaded.
+TEST_MODULES = ('probe.js',)
 # Texts the platform itself draws over the stage, besides the game's content.
 PLATFORM_TEXTS = 'SAMPLE ADVERT · phone banner INTERSTITIAL CLOSE ✕ LEADERBOARDS tap to play again'
 
@@ -39,10 +43,96 @@ def newer(target, sources):
     return all(Path(s).stat().st_mtime <= stamp for s in sources)
 
 
-def webp(source, target):
-    if newer(target, [source]):
+def webp(source, target, crop, cropped_before):
+    if newer(target, [source]) and crop == cropped_before:
         return
-    subprocess.run(['cwebp', *WEBP_ARGS, str(source), '-o', str(target)], check=True)
+    where = ['-crop', *(str(v) for v in crop[:4])] if crop else []
+    subprocess.run(['cwebp', *WEBP_ARGS, *where, str(source), '-o', str(target)], check=True)
+
+
+def png_rows(path):
+    """The rows of an 8-bit RGBA PNG, unfiltered; None for any other kind."""
+    import struct
+    import zlib
+    data = path.read_bytes()
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            idat.append(body)
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour != 6 or interlace:
+        return None
+    raw = zlib.decompress(b''.join(idat))
+    stride = width * 4
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up = previous[i]
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + ((left + up) >> 1)) & 255
+            elif kind == 4:
+                corner = previous[i - 4] if i >= 4 else 0
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, rows
+
+
+def opaque_bounds(path):
+    """The box (x, y, width, height, whole width, whole height) around a picture's visible pixels
+    where cutting its clear margins away saves a fifth of it or more; None otherwise."""
+    shape = png_rows(path)
+    if not shape:
+        return None
+    width, height, rows = shape
+    left, top, right, bottom = width, height, -1, -1
+    for y, row in enumerate(rows):
+        alpha = row[3::4]
+        if any(alpha):
+            top, bottom = min(top, y), y
+            left = min(left, next(i for i, a in enumerate(alpha) if a))
+            right = max(right, width - 1 - next(i for i, a in enumerate(reversed(alpha)) if a))
+    if bottom < 0:
+        return None  # nothing shows; it stays whole and small
+    box = (left, top, right - left + 1, bottom - top + 1, width, height)
+    return box if box[2] * box[3] <= 0.8 * width * height else None
+
+
+def picture_crops(native_assets, work):
+    """The pictures decoded with their clear margins cut away, each with its box. Only the small
+    ones are read (the animations' steps, the buttons), which the page decodes ahead and keeps:
+    the marks' pictures are half margin."""
+    work.mkdir(parents=True, exist_ok=True)
+    known_file = work / 'crops.json'
+    known = json.loads(known_file.read_text()) if known_file.exists() else {}
+    crops = {}
+    for source in sorted(native_assets.glob('*.png')):
+        stamp = source.stat().st_mtime_ns
+        entry = known.get(source.stem)
+        if not entry or entry['stamp'] != stamp:
+            with source.open('rb') as f:
+                head = f.read(24)
+            width, height = int.from_bytes(head[16:20], 'big'), int.from_bytes(head[20:24], 'big')
+            box = opaque_bounds(source) if width * height <= SMALL_PICTURE_PIXELS else None
+            entry = {'stamp': stamp, 'box': box}
+        crops[source.stem] = entry
+    known_file.write_text(json.dumps(crops))
+    return {name: tuple(e['box']) for name, e in crops.items() if e['box']}, \
+        {name: tuple(e['box']) for name, e in known.items() if e.get('box')}
 
 
 def with_headroom(source, work):
@@ -79,13 +169,15 @@ def encode_sound(source, out, work):
                      f'{done.stderr.strip()}')
 
 
-def pictures_and_sounds(native_assets, out, work):
+def pictures_and_sounds(native_assets, crops, out, work):
     out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
+    crops, cropped_before = crops
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
         for source in sorted(native_assets.glob('*.png')):
-            jobs.append(pool.submit(webp, source, out / (source.stem + '.webp')))
+            jobs.append(pool.submit(webp, source, out / (source.stem + '.webp'), crops.get(source.stem),
+                                    cropped_before.get(source.stem)))
         for source in sorted(native_assets.glob('*.wav')):
             jobs.append(pool.submit(encode_sound, source, out, work))
         for job in jobs:
@@ -181,14 +273,24 @@ def filled_in(page, what, text):
     return page.replace(marker, text)
 
 
-def page_with_build_facts(page, pictures, streamed, same, scores):
-    """The page asks for what its first frame draws itself, while the code compiles, and knows
-    which sounds it streams and which pictures are alike."""
-    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="fetch" crossorigin>\n'
-                    for name in pictures)
+def page_modules(pages):
+    """The page's script modules, which the HTML preloads all at once: every script of the site's
+    sources but the service worker and what only the tests load."""
+    return sorted(p.name for p in pages.glob('*.js') if p.name != 'sw.js' and p.name not in TEST_MODULES)
+
+
+def page_with_build_facts(page, modules, pictures, streamed, same, crops, scores):
+    """The page asks for its modules and what its first frame draws itself, while the code
+    compiles, and knows which sounds it streams and which pictures are alike."""
+    page = filled_in(page, 'the page\'s modules',
+                     ''.join(f'<link rel="modulepreload" href="{name}">\n' for name in modules))
+    links = ''.join(f'<link rel="preload" href="assets/{name}.webp" as="image">\n' for name in pictures)
     page = filled_in(page, 'the first frame\'s pictures', links)
     page = filled_in(page, 'the sounds played as they stream',
                      f'<meta name="zarvella-streamed-sounds" content="{" ".join(streamed)}">\n')
+    page = filled_in(page, 'the pictures cut to what shows',
+                     '<meta name="zarvella-picture-crops" content="' +
+                     ' '.join(f'{name}={",".join(str(v) for v in box)}' for name, box in sorted(crops.items())) + '">\n')
     page = filled_in(page, 'the pictures drawn alike',
                      f'<meta name="zarvella-same-pictures" content="{" ".join(same)}">\n')
     # Where the leaderboards are kept: a publisher may point a built site at another service by
@@ -254,14 +356,19 @@ def main():
     work = out.parent / 'site-work'
     for name in ('zarvella.js', 'zarvella.wasm'):
         shutil.copy2(args.code / name, out / name)
-    for name in ('page.js', 'manifest.webmanifest'):
+    modules = page_modules(args.pages)
+    for name in [*modules, *TEST_MODULES, 'manifest.webmanifest']:
         shutil.copy2(args.pages / name, out / name)
-    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'),
+    for stale in out.glob('*.js'):  # a module a build before this one had
+        if stale.name not in (*modules, *TEST_MODULES, 'sw.js', 'zarvella.js'):
+            stale.unlink()
+    crops = picture_crops(native_assets, work)
+    page = page_with_build_facts((args.pages / 'index.html').read_text(encoding='utf-8'), modules,
                                  first_frame_pictures(args.content), streamed_sounds(native_assets),
-                                 same_pictures(native_assets), args.scores_address)
+                                 same_pictures(native_assets), crops[0], args.scores_address)
     if not (out / 'index.html').exists() or (out / 'index.html').read_text(encoding='utf-8') != page:
         (out / 'index.html').write_text(page, encoding='utf-8')
-    pictures_and_sounds(native_assets, out / 'assets', work / 'sounds')
+    pictures_and_sounds(native_assets, crops, out / 'assets', work / 'sounds')
     fonts(args.content, out / 'fonts', work)
     icons(args.native, args.content / 'ui_art', out / 'icons', work)
 

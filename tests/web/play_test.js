@@ -5,6 +5,7 @@
 // a damaged saved value is kept aside and the game starts afresh. Fitted names stand on one line
 // inside their buttons. Then, in a landscape desktop window, the stage keeps its shape with its
 // backdrop carried on, a click lands on its control, and a level is played with the keys alone.
+// Opened without ?test, the page starts with no script error and never fetches the tests' probe.
 // Screenshots of each step go to the folder given.
 //   node tests/web/play_test.js build-web/site docs/screenshots
 'use strict';
@@ -247,12 +248,35 @@ async function main() {
   }
   try {
     await landscape(server, shots);
+    await withoutProbe(server);
   } catch (error) {
     check(error.message, false);
   } finally {
     server.stop();
   }
   finish();
+}
+
+// Opened as a player opens it, without ?test: the page draws its first frame with no script
+// error, and the tests' probe is neither loaded nor fetched.
+async function withoutProbe(server) {
+  const { browser, context } = await h.phone();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  try {
+    await page.goto(server.url + '?noworker');
+    await page.waitForFunction(() => performance.getEntriesByName('zarvella-first-frame').length > 0, null, { timeout: 20000 });
+    const seen = await page.evaluate(() => ({
+      files: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)),
+      probe: typeof window.zarvella,
+    }));
+    check('without ?test the first frame is drawn with no script error (' + errors.join('; ') + ')', !errors.length);
+    check('and the probe is not fetched (' + seen.files.filter((f) => f.endsWith('.js')).join(' ') + ')',
+          !seen.files.includes('probe.js') && seen.probe === 'undefined' && seen.files.includes('page.js'));
+  } finally {
+    await browser.close();
+  }
 }
 
 // The colour of the canvas at a point of the page, in CSS pixels.
