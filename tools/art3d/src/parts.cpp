@@ -15,6 +15,8 @@ namespace {
 using Place = std::function<Vec3(double, double)>;
 
 constexpr double kMaxEdge = 0.03;
+// How far an open car's windscreen leans back for each metre of its height.
+constexpr double kScreenRake = 0.55;
 
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
@@ -143,6 +145,9 @@ class PartLayer {
           spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0, materials_));
       return;
     }
+    // An open car's windscreen seen edge-on in the side view stands above the body; in 3D the
+    // screen itself is laid across the car.
+    if (f.finish.fill == art::Fill::Glass && above_body(poly)) return;
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
@@ -159,17 +164,29 @@ class PartLayer {
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
   void end(const art::Feature& f, double lift, bool tail) {
-    const std::uint16_t material = materials_.of(f.finish);
     const std::vector<art::Point> poly = outline_of(f);
+    // Glass standing free of the body is an open car's windscreen: clear, raked back, framed.
+    const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
+    const std::uint16_t material =
+        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of(f.finish);
+    double low = 1e9;
+    for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
         const double across = u * mirror;
-        const double x = f.at >= 0.0 ? f.at
+        const double x = screen     ? f.at - (y - low) * kScreenRake
+                         : f.at >= 0.0 ? f.at
                          : tail      ? shape_.rear_at(across, y)
                                      : shape_.front_at(across, y);
         return Vec3{x, y, -across};
       };
       lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
+      if (screen) {
+        std::vector<art::Point> rim = poly;
+        rim.push_back(poly.front());
+        add_patch(mesh_, stroke(rim, 0.03, kMaxEdge), place, {1.0, 0.0, 0.0}, lift + 0.003,
+                  materials_.of(art::Finish{art::Fill::Chrome, {}}));
+      }
     }
   }
 
@@ -226,6 +243,13 @@ class PartLayer {
   }
 
  private:
+  bool above_body(const std::vector<art::Point>& poly) const {
+    int above = 0;
+    for (const art::Point& p : poly)
+      if (p.y > shape_.span(std::clamp(p.x, shape_.tail(), shape_.nose())).high + 0.02) ++above;
+    return above * 2 > static_cast<int>(poly.size());
+  }
+
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
     const BodyShape::Span span = shape_.span(xc);
