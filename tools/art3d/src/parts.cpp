@@ -23,6 +23,10 @@ void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place&
                Vec3 outward, double lift, std::uint16_t material) {
   const double h = 0.004;
   for (const Triangle2& t : triangles) {
+    // A part the body does not carry there (a strip crossing a wheel arch) is left out.
+    if (std::isnan(place(t[0].x, t[0].y).x) || std::isnan(place(t[1].x, t[1].y).x) ||
+        std::isnan(place(t[2].x, t[2].y).x))
+      continue;
     std::uint32_t ids[3];
     for (int k = 0; k < 3; ++k) {
       const art::Point q = t[k];
@@ -193,7 +197,10 @@ class PartLayer {
   // A glazed or two-tone stretch of the upper faces, across the car between its pillars; the
   // pillars are drawn wider than in the side view, since here the side glass runs up to them.
   void surface(const art::Surface& s, double lift) {
-    const std::uint16_t material = materials_.of(s.finish);
+    // A windscreen catches more of the sky than the side glass does, which keeps the two apart.
+    const std::uint16_t material = s.finish.fill == art::Fill::Glass
+                                       ? materials_.of(Material{{0.2, 0.25, 0.3}, Sheen::Glass})
+                                       : materials_.of(s.finish);
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
@@ -252,6 +259,7 @@ class PartLayer {
 
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
+    if (f.depth < 0.0 && shape_.in_arch(xc, y)) return {std::nan(""), y, 0.0};
     const BodyShape::Span span = shape_.span(xc);
     double z = f.depth >= 0.0 ? recipe_.width / 2.0 - f.depth : shape_.half_width(xc, y);
     // A part standing clear of the outline (a bumper's end) keeps the side's width there.
