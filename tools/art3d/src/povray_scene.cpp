@@ -26,7 +26,7 @@ std::string finish_of(Sheen sheen) {
              "reflection{0.03,0.35 fresnel on} conserve_energy}";
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.3 specular 0.9 roughness 0.001 "
-             "reflection{0.12,0.55 fresnel on} conserve_energy}";
+             "reflection{0.22,0.6 fresnel on} conserve_energy}";
     case Sheen::Screen:
       return "finish{ambient 0 diffuse 0.05 specular 0.9 roughness 0.001 reflection{0.08,0.4 "
              "fresnel on}}";
