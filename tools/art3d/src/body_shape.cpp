@@ -156,6 +156,11 @@ BodyShape::Span BodyShape::outline_span(double x) const {
           spans_[i].high + (spans_[j].high - spans_[i].high) * t};
 }
 
+double BodyShape::crown_from(double x) const {
+  const Span s = outline_span(x);
+  return s.high - std::min(form_.topBand, (s.high - s.low) * 0.45);
+}
+
 bool BodyShape::in_arch(double x, double y) const {
   return y < arch_low(x) && y >= outline_span(x).low - 0.03;
 }

@@ -261,6 +261,11 @@ class PartLayer {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
     if (f.depth < 0.0 && shape_.in_arch(xc, y)) return {std::nan(""), y, 0.0};
     const BodyShape::Span span = shape_.span(xc);
+    // A stripe drawn along the top of the side view would lie on the roof's curve edge-on; in 3D
+    // it keeps to the side below the curve.
+    if (f.kind == art::FeatureKind::Line && f.depth < 0.0 && y > shape_.crown_from(xc) &&
+        x > shape_.tail() && x < shape_.nose())
+      return {std::nan(""), y, 0.0};
     double z = f.depth >= 0.0 ? recipe_.width / 2.0 - f.depth : shape_.half_width(xc, y);
     // A part standing clear of the outline (a bumper's end) keeps the side's width there.
     if (z < 0.05) z = shape_.half_width(xc, std::clamp(y, span.low + 0.07, span.high - 0.07));
