@@ -199,7 +199,7 @@ class PartLayer {
   void surface(const art::Surface& s, double lift) {
     // A windscreen catches more of the sky than the side glass does, which keeps the two apart.
     const std::uint16_t material = s.finish.fill == art::Fill::Glass
-                                       ? materials_.of(Material{{0.2, 0.25, 0.3}, Sheen::Glass})
+                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Glass})
                                        : materials_.of(s.finish);
     const double step = 0.015;
     std::vector<double> xs;
