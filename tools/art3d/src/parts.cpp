@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "body_mesh.hpp"
 #include "triangulate.hpp"
@@ -170,7 +171,10 @@ class PartLayer {
   void end(const art::Feature& f, double lift, bool tail) {
     const std::vector<art::Point> poly = outline_of(f);
     // Glass standing free of the body is an open car's windscreen: clear, raked back, framed.
+    // A part drawn behind it at the same place is its frame: only its rim is laid, so the screen
+    // stays clear.
     const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
+    const bool frame = !tail && !screen && f.at >= 0.0 && screen_at(f.at);
     const std::uint16_t material =
         screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of(f.finish);
     double low = 1e9;
@@ -178,21 +182,37 @@ class PartLayer {
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
         const double across = u * mirror;
-        const double x = screen     ? f.at - (y - low) * kScreenRake
-                         : f.at >= 0.0 ? f.at
-                         : tail      ? shape_.rear_at(across, y)
-                                     : shape_.front_at(across, y);
+        const double x = screen || frame ? f.at - (y - low) * kScreenRake
+                         : f.at >= 0.0   ? f.at
+                         : tail          ? shape_.rear_at(across, y)
+                                         : shape_.front_at(across, y);
         return Vec3{x, y, -across};
       };
-      lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
-      if (screen) {
-        std::vector<art::Point> rim = poly;
-        rim.push_back(poly.front());
-        add_patch(mesh_, stroke(rim, 0.03, kMaxEdge), place, {1.0, 0.0, 0.0}, lift + 0.003,
-                  materials_.of(art::Finish{art::Fill::Chrome, {}}));
+      if (screen || frame) {
+        if (!frame) lay(f, poly, place, {1.0, 0.0, 0.0}, lift, material);
+        if (frame || !framed_.count(f.at)) {
+          std::vector<art::Point> rim = poly;
+          rim.push_back(poly.front());
+          add_patch(mesh_, stroke(rim, frame ? 0.05 : 0.03, kMaxEdge), place, {1.0, 0.0, 0.0},
+                    lift + 0.003,
+                    frame ? material : materials_.of(art::Finish{art::Fill::Chrome, {}}));
+        }
+        continue;
       }
+      lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
     }
   }
+
+  // The places along the car of the free-standing screens, and of those with a frame part.
+  void note_screens(const std::vector<art::Feature>& front) {
+    for (const art::Feature& f : front) {
+      if (f.at >= 0.0 && f.finish.fill == art::Fill::Glass) screens_.insert(f.at);
+    }
+    for (const art::Feature& f : front) {
+      if (f.at >= 0.0 && f.finish.fill != art::Fill::Glass && screen_at(f.at)) framed_.insert(f.at);
+    }
+  }
+  bool screen_at(double at) const { return screens_.count(at) > 0; }
 
   // A glazed or two-tone stretch of the upper faces, across the car between its pillars; the
   // pillars are drawn wider than in the side view, since here the side glass runs up to them.
@@ -299,6 +319,8 @@ class PartLayer {
   const BodyShape& shape_;
   MaterialTable& materials_;
   Mesh mesh_;
+  std::set<double> screens_;
+  std::set<double> framed_;
 };
 
 }  // namespace
@@ -309,6 +331,7 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
   for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
   lift = 0.004;
+  layer.note_screens(recipe.front);
   for (const art::Feature& f : recipe.front) layer.end(f, lift += 0.0012, false);
   lift = 0.004;
   for (const art::Feature& f : recipe.body3d.rear) layer.end(f, lift += 0.0012, true);
