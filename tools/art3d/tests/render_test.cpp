@@ -88,6 +88,14 @@ TEST_F(RenderTest, TwoDifferentCarsOfOneOutlineFailTheRunFreshAndFromTheCache) {
     EXPECT_NE(out_.str().find(pass), std::string::npos) << out_.str();
     EXPECT_NE(out_.str().find(fault), std::string::npos) << out_.str();
   }
+  // The sheets are drawn from the rendered pictures, the pair marked.
+  const fs::path sheet = dir_ / "sheet.png";
+  const fs::path look = dir_ / "look.png";
+  EXPECT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache,
+                 "--sheet", sheet.string(), "--lookalikes", look.string()}),
+            1);
+  EXPECT_GT(bytes(sheet).size(), 1000u);
+  EXPECT_GT(bytes(look).size(), 1000u);
   // A few pictures alone are not compared: the others are not there to compare with.
   EXPECT_EQ(run({"render", in, (dir_ / "b").string(), "--renderer", "opengl", "--only", "2"}), 0);
 }
