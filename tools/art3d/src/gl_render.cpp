@@ -52,8 +52,12 @@ vec3 sky(vec3 d) {
 }
 void main() {
   int k = int(s + 0.5);
-  // The outline of the car for the lookalike check: glass (and an open car's screen) dark.
-  if (maskOnly > 0.5) { gl_FragColor = vec4(vec3(k == 1 || k == 8 ? 0.0 : 1.0), 1.0); return; }
+  // The outline of the car for the checks: red where the body is (not glass, nor an open car's
+  // screen), green where a tyre of the near side is.
+  if (maskOnly > 0.5) {
+    gl_FragColor = vec4(k == 1 || k == 8 ? 0.0 : 1.0, k == 7 && p.z > 0.0 ? 1.0 : 0.0, 0.0, 1.0);
+    return;
+  }
   float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, gloss = 0.55, glow = 0.03;
   if (k == 1 || k == 8) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; gloss = 0.9; glow = 0.0; }
   if (k == 2) { diffuseK = 0.12; f0 = 0.72; reflMax = 0.72; shine = 900.0; gloss = 0.9; glow = 0.02; }

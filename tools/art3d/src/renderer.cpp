@@ -29,7 +29,9 @@ CarCheck render_car_picture(const art::CarRecipe& recipe, RendererKind renderer,
     if (p[3] <= 127) return art::Silhouette::Pixel::Clear;
     return p[0] > 127 ? art::Silhouette::Pixel::Solid : art::Silhouette::Pixel::Glass;
   });
-  return {check_proportions(recipe, camera, layer).fault, outline.words()};
+  std::string fault = check_proportions(recipe, camera, layer).fault;
+  if (fault.empty()) fault = check_wheelbase(recipe, camera, mask);
+  return {fault, outline.words()};
 }
 
 std::string renderer_label(RendererKind renderer) {

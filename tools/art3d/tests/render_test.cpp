@@ -131,6 +131,23 @@ TEST(Proportions, ACarShorterOrLowerThanItsRecipeIsNamed) {
             "the car does not show");
 }
 
+TEST(Proportions, AWheelbaseOtherThanTheRecipesIsNamed) {
+  const art::CarRecipe car =
+      art::parse_recipes("[" + art::testing::sample_car(1).dump() + "]", "sample.json").at(0);
+  const Camera camera = frame_car(car);
+  const CarLayer mask = gl_mask(build_car_model(car), camera);
+  EXPECT_EQ(check_wheelbase(car, camera, mask), "");
+  // The same pixels said to be of a car whose front axle stands 40 cm further forward.
+  art::CarRecipe longer = car;
+  longer.wheels.wheelbase += 0.4;
+  EXPECT_NE(check_wheelbase(longer, camera, mask).find("the wheelbase spans"), std::string::npos);
+  // And of one whose wheels are not where the mask shows any.
+  art::CarRecipe elsewhere = car;
+  elsewhere.wheels.rear += 1.2;
+  elsewhere.wheels.wheelbase -= 1.2;
+  EXPECT_NE(check_wheelbase(elsewhere, camera, mask), "");
+}
+
 TEST(PictureCache, TheKeyFollowsTheRecipeAndTheRenderer) {
   const std::string a = cache_name("{\"picture\":1}", "povray 3.7");
   EXPECT_EQ(a, cache_name("{\"picture\":1}", "povray 3.7"));
