@@ -16,6 +16,8 @@ namespace {
 using Place = std::function<Vec3(double, double)>;
 
 constexpr double kMaxEdge = 0.03;
+// How far below the top of the side view a part laid on the side stops.
+constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
 
@@ -286,6 +288,12 @@ class PartLayer {
     if (f.kind == art::FeatureKind::Line && f.depth < 0.0 && y > shape_.crown_from(xc) &&
         x > shape_.tail() && x < shape_.nose())
       return {std::nan(""), y, 0.0};
+    // A panel drawn up to the top of the side view (a two-tone upper body) stops a little below
+    // the top, where the side turns over into the roof, instead of reaching across it in slivers.
+    const bool inside = x > shape_.tail() && x < shape_.nose();
+    const double rim = span.high - kTopRim;
+    if (f.depth < 0.0 && inside && y > rim && y <= span.high + 0.01)
+      return {x, rim, shape_.half_width(xc, rim) * sign};
     double z = f.depth >= 0.0 ? recipe_.width / 2.0 - f.depth : shape_.half_width(xc, y);
     // A part standing clear of the outline (a bumper's end) keeps the side's width there.
     if (z < 0.05) z = shape_.half_width(xc, std::clamp(y, span.low + 0.07, span.high - 0.07));
