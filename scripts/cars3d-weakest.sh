@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The cars issue 20 names weakest, each as drawn flat from its recipe (left) and as the build
+# The cars a reviewer named weakest, each as drawn flat from its recipe (left) and as the build
 # renders it in 3D (right), into docs/cars3d-weakest.png. Needs a build and ImageMagick.
 set -euo pipefail
 build=${1:-build}
