@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the 3D car pictures cost: all 201 from a clean cache on every core and on two, and a
-# build after one recipe changed. Needs a build with -DZARVELLA_CARS_3D=ON and povray installed.
+# build after one recipe changed. Needs a build (ZARVELLA_CARS_3D on, as by default) and povray.
 # Usage: bash bench/cars3d.sh [build folder] [renderer: povray|opengl]
 set -euo pipefail
 build=${1:-build}

@@ -1,31 +1,56 @@
 #!/usr/bin/env bash
 # Draws docs/pictures-before-after.png: the pictures a reviewer named as the weakest, each as an
-# earlier build drew it (BEFORE: a folder of car-NNN.png from that build) beside the current one.
-# Usage: docs/make-pictures-before-after.sh BEFORE_DIR [AFTER_DIR]
+# earlier build drew it (BEFORE: a folder of car-NNN.png from that build) beside the current one;
+# with SET=best, the ten that were named best instead (docs/pictures-best-before-after.png).
+# Usage: [SET=best OUT=docs/pictures-best-before-after.png] docs/make-pictures-before-after.sh
+#        BEFORE_DIR [AFTER_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=$1
 after=${2:-build/assets}
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-# picture number, and what the reviewer said of the old drawing
-rows=(
-  "163|Ford F-Series: a saloon with no load bed"
-  "105|Reliant Robin: four wheels"
-  "26|Messerschmitt KR200: no tandem body, no bubble canopy"
-  "16|Tucker 48: no centre lamp"
-  "8|Cord 810: no coffin nose"
-  "80|Dino 246 GT: a 1980s wedge"
-  "55|Lamborghini Miura: a 1980s wedge"
-  "81|Opel GT: a hatchback"
-  "85|Lancia Stratos: drawn long"
-  "174|Nissan GT-R as a shooting brake (the question now asks the BYD Seal)"
-  "14|Volkswagen Kübelwagen: the roadster painted olive"
-  "11|Willys MB: the roadster painted olive"
-  "131|McLaren F1, once the twin of the Agera RS"
-  "166|Koenigsegg Agera RS"
-  "51|Pontiac GTO, once the twin of the Road Runner"
-  "74|Plymouth Road Runner"
+# picture number, and what the reviewer said of the old drawing: the named weakest, then the ten
+# pictures that were named best, to show none of them got worse (with OUT set to a second sheet)
+weakest=(
+  "1|Volkswagen Beetle: a long low fastback, no domed roof, no separate wings"
+  "24|Fiat 500: a full-size saloon with a boot"
+  "33|Lotus Seven: flowing wings, no cycle wings or nose cone"
+  "113|Peugeot 205: a long flat-roofed estate"
+  "106|Ford Fiesta: a long flat-roofed estate"
+  "122|Fiat Uno: a long flat-roofed estate"
+  "138|Renault Clio: a long flat-roofed estate"
+  "139|Renault Mégane: a long flat-roofed estate"
+  "152|Škoda Favorit: a long flat-roofed estate"
+  "199|Hyundai i30: a long flat-roofed estate"
+  "189|Tesla Model S: a two-door coupé, near the Stinger"
+  "167|Ferrari Enzo: the LaFerrari's outline and vents"
+  "168|Ferrari LaFerrari: the Enzo's outline and vents"
+  "153|Fiat Multipla: no bulge under the windscreen, one row of lamps"
+  "179|Range Rover Evoque: a low estate"
+  "187|Volvo XC90: a low estate"
+  "59|Porsche 911 (recent): a long front-engined bonnet"
+  "131|McLaren F1: a generic wedge"
+  "166|Koenigsegg Agera RS: a generic wedge"
+  "55|Lamborghini Miura: a wedge, not curves"
+  "178|Aston Martin DB9"
+  "174|BYD Seal"
+  "182|Jeep Wrangler: a pickup"
+  "19|Mercedes-Benz 300 SL"
 )
+best=(
+  "27|Volkswagen Type 2"
+  "25|BMW Isetta"
+  "17|Citroën 2CV"
+  "105|Reliant Robin"
+  "163|Ford F-Series"
+  "26|Messerschmitt KR200"
+  "53|Ford GT40"
+  "16|Tucker 48"
+  "79|Rolls-Royce Phantom V"
+  "38|Austin FX4"
+)
+out=${OUT:-docs/pictures-before-after.png}
+if [ "${SET:-weakest}" = best ]; then rows=("${best[@]}"); else rows=("${weakest[@]}"); fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 i=0
@@ -42,5 +67,5 @@ for row in "${rows[@]}"; do
 done
 convert -background '#1f2126' -fill white -font "$font" -pointsize 26 \
   label:"  before                                                after" \
-  "$work"/row-*.png -append -bordercolor "#1f2126" -border 8 +repage -depth 8 docs/pictures-before-after.png
-echo "wrote docs/pictures-before-after.png"
+  "$work"/row-*.png -append -bordercolor "#1f2126" -border 8 +repage -depth 8 "$out"
+echo "wrote $out"

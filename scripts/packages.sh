@@ -1,10 +1,12 @@
-# The Debian packages the game needs, and the installer the setup scripts share.
+# The Debian packages the game needs, and the installer the setup scripts share. The car pictures
+# are rendered by POV-Ray, their outlines drawn through Mesa's off-screen OpenGL.
 BUILD_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   libcairo2-dev libpng-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcpp-httplib-dev libhiredis-dev libssl-dev
+  povray libosmesa6-dev
 )
 # What building the Debian package needs besides (dpkg-shlibdeps finds its dependencies).
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -69,12 +69,13 @@ void show_fitted(cairo_t* cr, const CaptionFont& font, const std::string& text, 
 }
 
 void draw_cell(cairo_t* cr, const CaptionFont& font, const CarRecipe& recipe,
-               const std::string& caption, double x, double y, bool flagged) {
+               const SheetPictures& pictures, const std::string& caption, double x, double y,
+               bool flagged) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_save(cr);
   cairo_scale(cr, kThumbWidth / kPictureWidth, kThumbHeight / kPictureHeight);
-  draw_car_picture(cr, recipe);
+  paint_sheet_picture(cr, recipe, pictures);
   cairo_restore(cr);
   if (flagged) {
     cairo_set_source_rgb(cr, 0.93, 0.12, 0.12);
@@ -96,9 +97,25 @@ void draw_cell(cairo_t* cr, const CaptionFont& font, const CarRecipe& recipe,
 
 }  // namespace
 
+void paint_sheet_picture(cairo_t* cr, const CarRecipe& recipe, const SheetPictures& pictures) {
+  if (pictures.folder.empty()) {
+    draw_car_picture(cr, recipe);
+    return;
+  }
+  char name[24];
+  std::snprintf(name, sizeof name, "car-%03d.png", recipe.picture);
+  const std::filesystem::path path = pictures.folder / name;
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> picture(
+      cairo_image_surface_create_from_png(path.c_str()));
+  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(path.string() + ": not a picture that can be read");
+  cairo_set_source_surface(cr, picture.get(), 0.0, 0.0);
+  cairo_paint(cr);
+}
+
 void write_contact_sheet(const std::vector<CarRecipe>& recipes,
                          const std::vector<std::string>& answers, const std::vector<int>& flagged,
-                         const std::filesystem::path& png_path) {
+                         const std::filesystem::path& png_path, const SheetPictures& pictures) {
   const CaptionFont font;
   const int rows = (static_cast<int>(recipes.size()) + kColumns - 1) / kColumns;
   const int width = static_cast<int>(kGap + kColumns * (kThumbWidth + kGap));
@@ -121,7 +138,8 @@ void write_contact_sheet(const std::vector<CarRecipe>& recipes,
         kTitleHeight + static_cast<double>(i / kColumns) * (kThumbHeight + kCaptionHeight + kGap);
     const bool marked =
         std::find(flagged.begin(), flagged.end(), recipes[i].picture) != flagged.end();
-    draw_cell(cr.get(), font, recipes[i], caption_for(recipes[i].picture, answers), x, y, marked);
+    draw_cell(cr.get(), font, recipes[i], pictures, caption_for(recipes[i].picture, answers), x,
+              y, marked);
   }
   write_png(surface.get(), png_path);
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "zarvella/art/picture.hpp"
 
@@ -38,12 +39,24 @@ Silhouette::Silhouette(const CarRecipe& recipe) : bits_(kWords, 0) {
   const unsigned char* data = cairo_image_surface_get_data(car.get());
   const unsigned char* windows = cairo_image_surface_get_data(glass.get());
   const int stride = cairo_image_surface_get_stride(car.get());
-  auto on_car = [&](int x, int y) { return data[y * stride + x] > 127; };
+  *this = Silhouette(kPictureWidth, kPictureHeight, [&](int x, int y) {
+    if (data[y * stride + x] <= 127) return Pixel::Clear;
+    return windows[y * stride + x] > 127 ? Pixel::Glass : Pixel::Solid;
+  });
+}
+
+Silhouette::Silhouette(int width, int height, const std::function<Pixel(int, int)>& pixel)
+    : bits_(kWords, 0) {
+  std::vector<Pixel> shown(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) shown[static_cast<std::size_t>(y) * width + x] = pixel(x, y);
+  const auto of = [&](int x, int y) { return shown[static_cast<std::size_t>(y) * width + x]; };
+  auto on_car = [&](int x, int y) { return of(x, y) != Pixel::Clear; };
   // The body without its windows: the glasshouse is as much a car's outline as its roof.
-  auto solid = [&](int x, int y) { return on_car(x, y) && windows[y * stride + x] <= 127; };
-  int left = kPictureWidth, right = -1, top = kPictureHeight, bottom = -1;
-  for (int y = 0; y < kPictureHeight; ++y) {
-    for (int x = 0; x < kPictureWidth; ++x) {
+  auto solid = [&](int x, int y) { return of(x, y) == Pixel::Solid; };
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       if (!on_car(x, y)) continue;
       left = std::min(left, x);
       right = std::max(right, x);
@@ -66,6 +79,13 @@ Silhouette::Silhouette(const CarRecipe& recipe) : bits_(kWords, 0) {
   }
 }
 
+Silhouette Silhouette::from_words(std::vector<std::uint64_t> words) {
+  Silhouette s(0, 0, [](int, int) { return Pixel::Clear; });
+  words.resize(kWords, 0);
+  s.bits_ = std::move(words);
+  return s;
+}
+
 double Silhouette::likeness(const Silhouette& other) const {
   int both = 0;
   int either = 0;
@@ -80,6 +100,11 @@ std::vector<LookalikePair> rank_lookalikes(const std::vector<CarRecipe>& recipes
   std::vector<Silhouette> outlines;
   outlines.reserve(recipes.size());
   for (const CarRecipe& recipe : recipes) outlines.emplace_back(recipe);
+  return rank_lookalikes(recipes, outlines);
+}
+
+std::vector<LookalikePair> rank_lookalikes(const std::vector<CarRecipe>& recipes,
+                                           const std::vector<Silhouette>& outlines) {
   std::vector<LookalikePair> pairs;
   for (std::size_t a = 0; a < recipes.size(); ++a) {
     for (std::size_t b = a + 1; b < recipes.size(); ++b) {

@@ -36,11 +36,12 @@ std::string name_of(const std::vector<std::string>& answers, int picture) {
   return std::string(number) + " " + (row < answers.size() ? answers[row] : "");
 }
 
-void draw_thumb(cairo_t* cr, const CarRecipe& recipe, double x, double y) {
+void draw_thumb(cairo_t* cr, const CarRecipe& recipe, const SheetPictures& pictures, double x,
+                double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, kThumbWidth / kPictureWidth, kThumbHeight / kPictureHeight);
-  draw_car_picture(cr, recipe);
+  paint_sheet_picture(cr, recipe, pictures);
   cairo_restore(cr);
 }
 
@@ -72,7 +73,7 @@ void draw_overlay(cairo_t* cr, const Silhouette& a, const Silhouette& b, double 
 void write_lookalike_sheet(const std::vector<CarRecipe>& recipes,
                            const std::vector<std::string>& answers,
                            const std::vector<LookalikePair>& pairs, double limit,
-                           const std::filesystem::path& png_path) {
+                           const std::filesystem::path& png_path, const SheetPictures& pictures) {
   const CaptionFont font;
   const double overlay = Silhouette::kWidth * kCell;
   const int width = static_cast<int>(kGap * 4 + kThumbWidth * 2 + overlay + 90);
@@ -105,9 +106,13 @@ void write_lookalike_sheet(const std::vector<CarRecipe>& recipes,
     cairo_move_to(cr, kGap, y + kThumbHeight / 2 + 8);
     cairo_show_text(cr, measure);
     const double x0 = kGap + 80;
-    draw_thumb(cr, a, x0, y);
-    draw_thumb(cr, b, x0 + kThumbWidth + kGap, y);
-    draw_overlay(cr, Silhouette(a), Silhouette(b), x0 + 2 * (kThumbWidth + kGap),
+    draw_thumb(cr, a, pictures, x0, y);
+    draw_thumb(cr, b, pictures, x0 + kThumbWidth + kGap, y);
+    const auto outline = [&](int picture) {
+      return pictures.folder.empty() ? Silhouette(by_picture(recipes, picture))
+                                     : pictures.outlines.at(static_cast<std::size_t>(picture - 1));
+    };
+    draw_overlay(cr, outline(pair.first), outline(pair.second), x0 + 2 * (kThumbWidth + kGap),
                  y + (kThumbHeight - Silhouette::kHeight * kCell) / 2);
     cairo_set_source_rgb(cr, 0.92, 0.93, 0.95);
     font.select(cr, 14.0);

@@ -32,6 +32,29 @@ json van(int picture) {
   return car;
 }
 
+// A rendered car as pixels: a box of body w x h standing on the picture's bottom, with a window
+// cut in its top half when asked.
+Silhouette rendered_box(int w, int h, bool window) {
+  return Silhouette(720, 450, [=](int x, int y) {
+    if (x < 100 || x >= 100 + w || y < 440 - h || y >= 440) return Silhouette::Pixel::Clear;
+    const bool glass = window && x > 100 + w / 4 && x < 100 + 3 * w / 4 && y < 440 - h / 2;
+    return glass ? Silhouette::Pixel::Glass : Silhouette::Pixel::Solid;
+  });
+}
+
+TEST(Lookalikes, RenderedOutlinesScaleToOneLengthLoseTheirGlassAndKeep) {
+  // The same shape twice the size is the same outline.
+  EXPECT_GT(rendered_box(200, 60, false).likeness(rendered_box(400, 120, false)), 0.97);
+  // Glass counts as a hole, not as body.
+  const double windowed = rendered_box(400, 120, true).likeness(rendered_box(400, 120, false));
+  EXPECT_LT(windowed, 0.9);
+  EXPECT_GT(windowed, 0.6);
+  // Kept as words and read back, an outline is itself.
+  const Silhouette a = rendered_box(300, 100, true);
+  EXPECT_DOUBLE_EQ(Silhouette::from_words(a.words()).likeness(a), 1.0);
+  EXPECT_EQ(Silhouette::from_words(a.words()).words(), a.words());
+}
+
 TEST(Lookalikes, TheSameOutlineIsOneAndColourDoesNotCount) {
   json other = testing::sample_car(1);
   other["paint"]["colour"] = "#f0e010";

@@ -156,6 +156,15 @@ BodyShape::Span BodyShape::outline_span(double x) const {
           spans_[i].high + (spans_[j].high - spans_[i].high) * t};
 }
 
+double BodyShape::crown_from(double x) const {
+  const Span s = outline_span(x);
+  return s.high - std::min(form_.topBand, (s.high - s.low) * 0.45);
+}
+
+bool BodyShape::in_arch(double x, double y) const {
+  return y < arch_low(x) && y >= outline_span(x).low - 0.03;
+}
+
 BodyShape::Span BodyShape::span(double x) const {
   Span s = outline_span(x);
   const double arch = arch_low(x);
@@ -222,6 +231,12 @@ double BodyShape::front_at(double u, double y) const {
   double x = std::min(nose_at(y), nose_);
   const double stop = std::max(tail_, x - 1.5);
   while (x > stop && half_width(x, y) < need) x -= 0.004;
+  // Found to the millimetre, so lamps and grilles laid on the nose are smooth enough to mirror.
+  double out = std::min(x + 0.004, nose_);
+  for (int i = 0; i < 10 && x > stop; ++i) {
+    const double mid = (x + out) / 2.0;
+    (half_width(mid, y) >= need ? x : out) = mid;
+  }
   return x;
 }
 
@@ -234,6 +249,11 @@ double BodyShape::rear_at(double u, double y) const {
   double x = std::max(tail_at(y), tail_);
   const double stop = std::min(nose_, x + 1.5);
   while (x < stop && half_width(x, y) < need) x += 0.004;
+  double out = std::max(x - 0.004, tail_);
+  for (int i = 0; i < 10 && x < stop; ++i) {
+    const double mid = (x + out) / 2.0;
+    (half_width(mid, y) >= need ? x : out) = mid;
+  }
   return x;
 }
 

@@ -59,6 +59,10 @@ class BodyShape {
   double front_at(double u, double y) const;
   // The same on the tail.
   double rear_at(double u, double y) const;
+  // The height at this place along the car above which the top curves over into the sides.
+  double crown_from(double x) const;
+  // Whether this point of the side view is in a wheel arch, cut out of the body.
+  bool in_arch(double x, double y) const;
   // The frontmost and rearmost points of the side outline at height y.
   double nose_at(double y) const;
   double tail_at(double y) const;

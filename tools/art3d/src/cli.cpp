@@ -1,5 +1,7 @@
 #include "cli.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,9 @@
 #include "povray_scene.hpp"
 #include "render_set.hpp"
 #include "trial_sheet.hpp"
+#include "zarvella/art/bank_answers.hpp"
+#include "zarvella/art/contact_sheet.hpp"
+#include "zarvella/art/lookalike.hpp"
 #include "zarvella/art/recipe_parser.hpp"
 
 namespace zarvella::art3d {
@@ -22,7 +27,11 @@ constexpr const char* kUsage =
     "usage:\n"
     "  zarvella-cars3d render RECIPES OUTDIR [--renderer povray|opengl] [--jobs N]\n"
     "                  [--cache DIR] [--only 1,24,138]\n"
-    "      renders OUTDIR/car-NNN.png from each recipe as a 3D body (jobs: all cores)\n"
+    "                  [--bank BANK.tsv] [--sheet OUT.png] [--lookalikes OUT.png]\n"
+    "      renders OUTDIR/car-NNN.png from each recipe as a 3D body (jobs: all cores) and\n"
+    "      checks them: each car's proportions against its recipe and, after a whole set, no two\n"
+    "      different cars' outlines alike at 0.95 or more (exit 1 when a check fails); with a\n"
+    "      whole set, draws the contact sheet and the ten most alike pairs (captions from BANK)\n"
     "  zarvella-cars3d scene RECIPES PICTURE OUT.pov\n"
     "      the POV-Ray scene of one car, to look into\n"
     "  zarvella-cars3d trial RECIPES OUT.png [--only 1,24,138]\n"
@@ -38,6 +47,7 @@ std::vector<int> picture_list(const std::string& text) {
 
 int render(std::span<const std::string> args, std::ostream& out) {
   RenderSetOptions options;
+  std::string bank, sheet, lookalikes;
   options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
     const std::string& flag = args[i];
@@ -50,19 +60,51 @@ int render(std::span<const std::string> args, std::ostream& out) {
       options.cache = value;
     else if (flag == "--only")
       options.only = picture_list(value);
+    else if (flag == "--bank")
+      bank = value;
+    else if (flag == "--sheet")
+      sheet = value;
+    else if (flag == "--lookalikes")
+      lookalikes = value;
     else
       throw std::invalid_argument("unknown option " + flag + " " + value);
   }
-  // Mesa's software rasteriser would start threads of its own in each job's context.
-  if (options.renderer == RendererKind::OpenGl && options.jobs > 1)
-    setenv("LP_NUM_THREADS", "1", 0);
+  // Mesa's software rasteriser would start threads of its own in each job's context (the
+  // outlines are drawn with it whatever the renderer).
+  if (options.jobs > 1) setenv("LP_NUM_THREADS", "1", 0);
   const RenderSetReport r = render_set(args[1], args[2], options);
   out << "rendered " << r.rendered << " car pictures, " << r.fromCache << " from the cache, into "
       << args[2] << " in " << r.seconds << " s\n";
+  int status = 0;
   for (const auto& [picture, fault] : r.proportionFaults) {
     out << "picture " << picture << ": " << fault << "\n";
+    status = 1;
   }
-  return 0;
+  const std::vector<art::CarRecipe> cars = art::load_recipes(args[1]);
+  for (const art::LookalikePair& pair : r.lookalikes) {
+    if (pair.likeness < art::kLookalikeLimit) break;
+    char measure[16];
+    std::snprintf(measure, sizeof measure, "%.3f", pair.likeness);
+    out << "pictures " << pair.first << " and " << pair.second
+        << " are different cars with nearly the same outline (" << measure << ")\n";
+    status = 1;
+  }
+  if (options.only.empty() && (!sheet.empty() || !lookalikes.empty())) {
+    const std::vector<std::string> answers =
+        bank.empty() ? std::vector<std::string>{} : art::load_bank_answers(bank);
+    const art::SheetPictures pictures{args[2], r.outlines};
+    if (!sheet.empty()) {
+      art::write_contact_sheet(cars, answers,
+                               art::flagged_pictures(r.lookalikes, art::kLookalikeLimit), sheet,
+                               pictures);
+    }
+    if (!lookalikes.empty()) {
+      const std::vector<art::LookalikePair> ten(
+          r.lookalikes.begin(), r.lookalikes.begin() + std::min<std::size_t>(10, r.lookalikes.size()));
+      art::write_lookalike_sheet(cars, answers, ten, art::kLookalikeLimit, lookalikes, pictures);
+    }
+  }
+  return status;
 }
 
 int write_scene(std::span<const std::string> args, std::ostream& out) {

@@ -8,6 +8,7 @@
 
 #include "background.hpp"
 #include "png_file.hpp"
+#include "wheel_mesh.hpp"
 #include "zarvella/art/picture.hpp"
 
 namespace zarvella::art3d {
@@ -52,7 +53,7 @@ void draw_contact_shadow(cairo_t* cr, const art::CarRecipe& r, const Camera& c) 
   }
   const art::Wheels& w = r.wheels;
   for (double x : {w.rear, w.rear + w.wheelbase}) {
-    for (double z : {-w.track / 2.0, w.track / 2.0}) {
+    for (double z : {-wheel_offset(r), wheel_offset(r)}) {
       for (int i = 0; i < 6; ++i) {
         const double s = 0.22 - i * 0.03;
         const Camera::Pixel a = c.project({x - s, 0.0, z});

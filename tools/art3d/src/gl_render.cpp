@@ -39,10 +39,11 @@ void main() {
 }
 )";
 
-// Sheen codes follow the Sheen enum: paint, glass, chrome, lamp, lens, satin, matte, rubber.
+// Sheen codes follow the Sheen enum: paint, glass, chrome, lamp, lens, satin, matte, rubber,
+// screen.
 const char* kFragmentShader = R"(#version 120
 uniform vec3 eye, key, zenith, horizon, ground;
-uniform float keyStrength, skyStrength;
+uniform float keyStrength, skyStrength, maskOnly;
 varying vec3 p, n, a;
 varying float s;
 vec3 sky(vec3 d) {
@@ -51,8 +52,14 @@ vec3 sky(vec3 d) {
 }
 void main() {
   int k = int(s + 0.5);
+  // The outline of the car for the checks: red where the body is (not glass, nor an open car's
+  // screen), green where a tyre of the near side is.
+  if (maskOnly > 0.5) {
+    gl_FragColor = vec4(k == 1 || k == 8 ? 0.0 : 1.0, k == 7 && p.z > 0.0 ? 1.0 : 0.0, 0.0, 1.0);
+    return;
+  }
   float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, gloss = 0.55, glow = 0.03;
-  if (k == 1) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; gloss = 0.9; glow = 0.0; }
+  if (k == 1 || k == 8) { diffuseK = 0.25; f0 = 0.05; reflMax = 0.25; shine = 800.0; gloss = 0.9; glow = 0.0; }
   if (k == 2) { diffuseK = 0.12; f0 = 0.72; reflMax = 0.72; shine = 900.0; gloss = 0.9; glow = 0.02; }
   if (k == 3) { diffuseK = 0.5; f0 = 0.25; reflMax = 0.25; shine = 600.0; gloss = 1.0; glow = 0.35; }
   if (k == 4) { diffuseK = 0.55; f0 = 0.12; reflMax = 0.12; shine = 400.0; gloss = 0.9; glow = 0.22; }
@@ -178,7 +185,9 @@ class Context {
 
 }  // namespace
 
-CarLayer gl_render(const CarModel& model, const Camera& camera, const LightRig& light) {
+namespace {
+
+CarLayer draw(const CarModel& model, const Camera& camera, const LightRig& light, bool mask) {
   const int w = art::kPictureWidth;
   const int h = art::kPictureHeight;
   const int bw = w * kOversample;
@@ -205,6 +214,7 @@ CarLayer gl_render(const CarModel& model, const Camera& camera, const LightRig& 
   set(prog, "ground", light.ground);
   glUniform1f(glGetUniformLocation(prog, "keyStrength"), static_cast<float>(light.keyStrength));
   glUniform1f(glGetUniformLocation(prog, "skyStrength"), static_cast<float>(light.skyStrength));
+  glUniform1f(glGetUniformLocation(prog, "maskOnly"), mask ? 1.0f : 0.0f);
   const Arrays a = unrolled(model);
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
@@ -218,6 +228,16 @@ CarLayer gl_render(const CarModel& model, const Camera& camera, const LightRig& 
   glFinish();
   glDeleteProgram(prog);
   return downsampled(pixels, w, h);
+}
+
+}  // namespace
+
+CarLayer gl_render(const CarModel& model, const Camera& camera, const LightRig& light) {
+  return draw(model, camera, light, false);
+}
+
+CarLayer gl_mask(const CarModel& model, const Camera& camera) {
+  return draw(model, camera, LightRig{}, true);
 }
 
 std::string gl_version() {

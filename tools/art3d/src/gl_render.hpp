@@ -14,6 +14,10 @@ namespace zarvella::art3d {
 // three times over in each direction and averaged for smooth edges. No cast shadows.
 CarLayer gl_render(const CarModel& model, const Camera& camera, const LightRig& light);
 
+// The car alone in flat colours for its checks: red where the body is, black where glass is, green
+// added where a tyre of the near side is; clear around it.
+CarLayer gl_mask(const CarModel& model, const Camera& camera);
+
 std::string gl_version();
 
 }  // namespace zarvella::art3d

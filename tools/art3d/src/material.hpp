@@ -17,6 +17,7 @@ enum class Sheen {
   Satin,   // unpainted metal, rims
   Matte,   // black plastic, grille openings, canvas
   Rubber,  // tyres
+  Screen,  // an open car's windscreen: clear glass standing free
 };
 
 struct Material {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "body_mesh.hpp"
 #include "triangulate.hpp"
@@ -15,12 +16,20 @@ namespace {
 using Place = std::function<Vec3(double, double)>;
 
 constexpr double kMaxEdge = 0.03;
+// How far below the top of the side view a part laid on the side stops.
+constexpr double kTopRim = 0.06;
+// How far an open car's windscreen leans back for each metre of its height.
+constexpr double kScreenRake = 0.55;
 
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
                Vec3 outward, double lift, std::uint16_t material) {
   const double h = 0.004;
   for (const Triangle2& t : triangles) {
+    // A part the body does not carry there (a strip crossing a wheel arch) is left out.
+    if (std::isnan(place(t[0].x, t[0].y).x) || std::isnan(place(t[1].x, t[1].y).x) ||
+        std::isnan(place(t[2].x, t[2].y).x))
+      continue;
     std::uint32_t ids[3];
     for (int k = 0; k < 3; ++k) {
       const art::Point q = t[k];
@@ -143,6 +152,9 @@ class PartLayer {
           spare_wheel(recipe_.wheels.look, f.radius * 2.0, {f.cx, f.cy, z}, 1.0, materials_));
       return;
     }
+    // An open car's windscreen seen edge-on in the side view stands above the body; in 3D the
+    // screen itself is laid across the car.
+    if (f.finish.fill == art::Fill::Glass && above_body(poly)) return;
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
@@ -159,24 +171,58 @@ class PartLayer {
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
   void end(const art::Feature& f, double lift, bool tail) {
-    const std::uint16_t material = materials_.of(f.finish);
     const std::vector<art::Point> poly = outline_of(f);
+    // Glass standing free of the body is an open car's windscreen: clear, raked back, framed.
+    // A part drawn behind it at the same place is its frame: only its rim is laid, so the screen
+    // stays clear.
+    const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
+    const bool frame = !tail && !screen && f.at >= 0.0 && screen_at(f.at);
+    const std::uint16_t material =
+        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of(f.finish);
+    double low = 1e9;
+    for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
         const double across = u * mirror;
-        const double x = f.at >= 0.0 ? f.at
-                         : tail      ? shape_.rear_at(across, y)
-                                     : shape_.front_at(across, y);
+        const double x = screen || frame ? f.at - (y - low) * kScreenRake
+                         : f.at >= 0.0   ? f.at
+                         : tail          ? shape_.rear_at(across, y)
+                                         : shape_.front_at(across, y);
         return Vec3{x, y, -across};
       };
+      if (screen || frame) {
+        if (!frame) lay(f, poly, place, {1.0, 0.0, 0.0}, lift, material);
+        if (frame || !framed_.count(f.at)) {
+          std::vector<art::Point> rim = poly;
+          rim.push_back(poly.front());
+          add_patch(mesh_, stroke(rim, frame ? 0.05 : 0.03, kMaxEdge), place, {1.0, 0.0, 0.0},
+                    lift + 0.003,
+                    frame ? material : materials_.of(art::Finish{art::Fill::Chrome, {}}));
+        }
+        continue;
+      }
       lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
     }
   }
 
+  // The places along the car of the free-standing screens, and of those with a frame part.
+  void note_screens(const std::vector<art::Feature>& front) {
+    for (const art::Feature& f : front) {
+      if (f.at >= 0.0 && f.finish.fill == art::Fill::Glass) screens_.insert(f.at);
+    }
+    for (const art::Feature& f : front) {
+      if (f.at >= 0.0 && f.finish.fill != art::Fill::Glass && screen_at(f.at)) framed_.insert(f.at);
+    }
+  }
+  bool screen_at(double at) const { return screens_.count(at) > 0; }
+
   // A glazed or two-tone stretch of the upper faces, across the car between its pillars; the
   // pillars are drawn wider than in the side view, since here the side glass runs up to them.
   void surface(const art::Surface& s, double lift) {
-    const std::uint16_t material = materials_.of(s.finish);
+    // A windscreen catches more of the sky than the side glass does, which keeps the two apart.
+    const std::uint16_t material = s.finish.fill == art::Fill::Glass
+                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Glass})
+                                       : materials_.of(s.finish);
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
@@ -226,9 +272,28 @@ class PartLayer {
   }
 
  private:
+  bool above_body(const std::vector<art::Point>& poly) const {
+    int above = 0;
+    for (const art::Point& p : poly)
+      if (p.y > shape_.span(std::clamp(p.x, shape_.tail(), shape_.nose())).high + 0.02) ++above;
+    return above * 2 > static_cast<int>(poly.size());
+  }
+
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
+    if (f.depth < 0.0 && shape_.in_arch(xc, y)) return {std::nan(""), y, 0.0};
     const BodyShape::Span span = shape_.span(xc);
+    // A stripe drawn along the top of the side view would lie on the roof's curve edge-on; in 3D
+    // it keeps to the side below the curve.
+    if (f.kind == art::FeatureKind::Line && f.depth < 0.0 && y > shape_.crown_from(xc) &&
+        x > shape_.tail() && x < shape_.nose())
+      return {std::nan(""), y, 0.0};
+    // A panel drawn up to the top of the side view (a two-tone upper body) stops a little below
+    // the top, where the side turns over into the roof, instead of reaching across it in slivers.
+    const bool inside = x > shape_.tail() && x < shape_.nose();
+    const double rim = span.high - kTopRim;
+    if (f.depth < 0.0 && inside && y > rim && y <= span.high + 0.01)
+      return {x, rim, shape_.half_width(xc, rim) * sign};
     double z = f.depth >= 0.0 ? recipe_.width / 2.0 - f.depth : shape_.half_width(xc, y);
     // A part standing clear of the outline (a bumper's end) keeps the side's width there.
     if (z < 0.05) z = shape_.half_width(xc, std::clamp(y, span.low + 0.07, span.high - 0.07));
@@ -262,6 +327,8 @@ class PartLayer {
   const BodyShape& shape_;
   MaterialTable& materials_;
   Mesh mesh_;
+  std::set<double> screens_;
+  std::set<double> framed_;
 };
 
 }  // namespace
@@ -272,6 +339,7 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
   for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
   lift = 0.004;
+  layer.note_screens(recipe.front);
   for (const art::Feature& f : recipe.front) layer.end(f, lift += 0.0012, false);
   lift = 0.004;
   for (const art::Feature& f : recipe.body3d.rear) layer.end(f, lift += 0.0012, true);

@@ -25,8 +25,11 @@ std::string finish_of(Sheen sheen) {
       return "finish{ambient 0.03 diffuse 0.72 specular 0.55 roughness 0.003 "
              "reflection{0.03,0.35 fresnel on} conserve_energy}";
     case Sheen::Glass:
-      return "finish{ambient 0 diffuse 0.25 specular 0.9 roughness 0.001 "
-             "reflection{0.05,0.25 fresnel on} conserve_energy}";
+      return "finish{ambient 0 diffuse 0.3 specular 0.9 roughness 0.001 "
+             "reflection{0.22,0.6 fresnel on} conserve_energy}";
+    case Sheen::Screen:
+      return "finish{ambient 0 diffuse 0.05 specular 0.9 roughness 0.001 reflection{0.08,0.4 "
+             "fresnel on}}";
     case Sheen::Chrome:
       return "finish{ambient 0.02 diffuse 0.12 specular 0.9 roughness 0.0008 reflection{0.72} "
              "metallic}";
@@ -79,7 +82,15 @@ void write_mesh(std::ostringstream& out, const CarModel& m) {
   for (const Vec3& n : mesh.normals) out << ",\n" << vec(n);
   out << "}\ntexture_list{" << m.materials.size();
   for (const Material& mat : m.materials) {
-    out << ",\ntexture{pigment{" << rgb(mat.colour) << "} " << finish_of(mat.sheen) << "}";
+    // A free-standing screen lets the cockpit show through it.
+    std::string pigment = rgb(mat.colour);
+    if (mat.sheen == Sheen::Screen) {
+      char filter[96];
+      std::snprintf(filter, sizeof filter, "rgbf <%.5f,%.5f,%.5f,0.82>", to_linear(mat.colour.r),
+                    to_linear(mat.colour.g), to_linear(mat.colour.b));
+      pigment = filter;
+    }
+    out << ",\ntexture{pigment{" << pigment << "} " << finish_of(mat.sheen) << "}";
   }
   out << "}\nface_indices{" << mesh.triangles.size();
   for (const Mesh::Triangle& t : mesh.triangles) {

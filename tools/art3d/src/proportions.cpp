@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "outline_points.hpp"
+#include "wheel_mesh.hpp"
 
 namespace zarvella::art3d {
 
@@ -74,6 +75,49 @@ Proportions check_proportions(const art::CarRecipe& recipe, const Camera& camera
     p.fault = text;
   }
   return p;
+}
+
+std::string check_wheelbase(const art::CarRecipe& recipe, const Camera& camera,
+                            const CarLayer& mask) {
+  const art::Wheels& w = recipe.wheels;
+  if (w.singleFront || w.singleRear) return {};
+  const double r = w.look.diameter / 2.0;
+  const double z = wheel_offset(recipe);
+  // A tyre's middle across the picture: halfway between its leftmost and rightmost pixels in
+  // the rows from a little above its axle down to the road, where no wing or spare hides it.
+  const auto found = [&](double along, double& middle) {
+    const Camera::Pixel c = camera.project({along, r, z});
+    const Camera::Pixel edge = camera.project({along, 0.0, z});
+    const double reach = (edge.y - c.y) * 1.5;
+    double left = 1e9, right = -1e9;
+    const int y0 = std::max(0, static_cast<int>(c.y - reach * 0.15));
+    const int y1 = std::min(mask.height - 1, static_cast<int>(edge.y + 2));
+    const int x0 = std::max(0, static_cast<int>(c.x - reach));
+    const int x1 = std::min(mask.width - 1, static_cast<int>(c.x + reach));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const std::uint8_t* p = &mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4];
+        if (p[3] < 128 || p[1] < 128) continue;
+        left = std::min(left, x + 0.5);
+        right = std::max(right, x + 0.5);
+      }
+    if (right < left) return false;
+    middle = (left + right) / 2.0;
+    return true;
+  };
+  const double rear = camera.project({w.rear, r, z}).x;
+  const double front = camera.project({w.rear + w.wheelbase, r, z}).x;
+  double seenRear = 0.0, seenFront = 0.0;
+  if (!found(w.rear, seenRear) || !found(w.rear + w.wheelbase, seenFront))
+    return "a wheel of the near side does not show where its axle is";
+  const double real = std::abs(front - rear);
+  const double seen = std::abs(seenFront - seenRear);
+  if (std::abs(seen - real) <= std::max(kPastBox, 0.05 * real)) return {};
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "the wheelbase spans %.0f pixels in the picture; its real length spans %.0f", seen,
+                real);
+  return text;
 }
 
 }  // namespace zarvella::art3d

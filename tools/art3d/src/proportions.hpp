@@ -21,4 +21,11 @@ struct Proportions {
 Proportions check_proportions(const art::CarRecipe& recipe, const Camera& camera,
                               const CarLayer& car);
 
+// The wheelbase in the picture: the near side's tyres (green in the mask of gl_mask) found round
+// where their axles should stand, and the distance between their middles against the real
+// wheelbase seen by the same camera. Empty when it holds (or a car has no pair of near wheels),
+// else what is wrong.
+std::string check_wheelbase(const art::CarRecipe& recipe, const Camera& camera,
+                            const CarLayer& mask);
+
 }  // namespace zarvella::art3d

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "renderer.hpp"
+#include "zarvella/art/lookalike.hpp"
 
 namespace zarvella::art3d {
 
@@ -17,8 +18,13 @@ struct RenderSetOptions {
 };
 
 struct RenderSetReport {
-  // Pictures rendered now whose car is not of its recipe's proportions, with what is wrong.
+  // Pictures whose car is not of its recipe's proportions, with what is wrong (those from the
+  // cache too: the check's verdict is kept with the picture).
   std::vector<std::pair<int, std::string>> proportionFaults;
+  // Every pair of different cars by how alike their rendered outlines are, most alike first;
+  // only after a whole set.
+  std::vector<art::LookalikePair> lookalikes;
+  std::vector<art::Silhouette> outlines;  // one per recipe, in picture order; after a whole set
   int rendered = 0;
   int fromCache = 0;
   double seconds = 0.0;

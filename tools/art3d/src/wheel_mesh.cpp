@@ -112,12 +112,16 @@ void rim(Mesh& mesh, const WheelFrame& w, const art::WheelLook& look, double rim
   }
 }
 
+double tyre_half_width(double diameter) {
+  return std::clamp(diameter * 0.13, 0.06, 0.14);
+}
+
 void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
            MaterialTable& materials) {
   const WheelFrame w{centre, outward};
   const double r = look.diameter / 2.0;
   const double rimR = r * look.rimSize;
-  const double half = std::clamp(look.diameter * 0.13, 0.06, 0.14);
+  const double half = tyre_half_width(look.diameter);
   const std::uint16_t rubber = materials.of(Material{{0.07, 0.07, 0.075}, Sheen::Rubber});
   std::vector<std::pair<double, double>> tyre;
   // The tread and the sidewalls' bulge, from the inner bead round to the outer one.
@@ -153,6 +157,14 @@ Mesh spare_wheel(const art::WheelLook& look, double diameter, Vec3 centre, doubl
   return mesh;
 }
 
+// A press car's tyres fill their arches: their walls stand nearly flush with the body's side,
+// however narrow the track the recipe gives.
+double wheel_offset(const art::CarRecipe& recipe) {
+  const art::Wheels& w = recipe.wheels;
+  const double flush = recipe.width / 2.0 - tyre_half_width(w.look.diameter) - 0.03;
+  return std::max(w.track / 2.0, flush);
+}
+
 Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials) {
   Mesh mesh;
   const art::Wheels& w = recipe.wheels;
@@ -166,8 +178,9 @@ Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials) {
       wheel(mesh, w.look, {axle.x, r, 0.0}, 1.0, materials);
       continue;
     }
-    wheel(mesh, w.look, {axle.x, r, w.track / 2.0}, 1.0, materials);
-    wheel(mesh, w.look, {axle.x, r, -w.track / 2.0}, -1.0, materials);
+    const double z = wheel_offset(recipe);
+    wheel(mesh, w.look, {axle.x, r, z}, 1.0, materials);
+    wheel(mesh, w.look, {axle.x, r, -z}, -1.0, materials);
   }
   mesh.smooth_normals();
   return mesh;

@@ -9,6 +9,9 @@ namespace zarvella::art3d {
 // (spokes, hubcap, steel, wire ...), each wheel facing outwards from its own side.
 Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials);
 
+// How far each wheel's middle stands out from the centre line.
+double wheel_offset(const art::CarRecipe& recipe);
+
 // A spare wheel of this diameter facing outwards (+1: towards the near side) from its centre.
 Mesh spare_wheel(const art::WheelLook& look, double diameter, Vec3 centre, double outward,
                  MaterialTable& materials);

@@ -68,9 +68,36 @@ TEST_F(RenderTest, TheSameRecipeGivesTheSameBytesAndAChangedOneRendersAgain) {
   ASSERT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}),
             0);
   EXPECT_NE(out_.str().find("rendered 1 car pictures, 1 from the cache"), std::string::npos);
-  // The old picture of the repainted car has left the cache.
-  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator{}), 2);
+  // The old picture of the repainted car, and its checks' verdict, have left the cache.
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator{}), 4);
   EXPECT_NE(bytes(dir_ / "a" / "car-002.png"), bytes(dir_ / "b" / "car-002.png"));
+}
+
+TEST_F(RenderTest, TwoDifferentCarsOfOneOutlineFailTheRunFreshAndFromTheCache) {
+  nlohmann::json cars = nlohmann::json::parse(art::testing::sample_file(2));
+  cars[1]["car"] = "Other Saloon";
+  cars[1]["paint"]["colour"] = "#aa3322";
+  recipes(cars.dump(2));
+  const std::string in = (dir_ / "recipes").string();
+  const std::string cache = (dir_ / "cache").string();
+  const std::string fault = "pictures 1 and 2 are different cars with nearly the same outline (1.000)";
+  for (const char* pass : {"rendered 2 car pictures, 0 from", "rendered 0 car pictures, 2 from"}) {
+    EXPECT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache}),
+              1)
+        << pass;
+    EXPECT_NE(out_.str().find(pass), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find(fault), std::string::npos) << out_.str();
+  }
+  // The sheets are drawn from the rendered pictures, the pair marked.
+  const fs::path sheet = dir_ / "sheet.png";
+  const fs::path look = dir_ / "look.png";
+  EXPECT_EQ(run({"render", in, (dir_ / "a").string(), "--renderer", "opengl", "--cache", cache,
+                 "--sheet", sheet.string(), "--lookalikes", look.string()}),
+            1);
+  EXPECT_GT(bytes(sheet).size(), 1000u);
+  EXPECT_GT(bytes(look).size(), 1000u);
+  // A few pictures alone are not compared: the others are not there to compare with.
+  EXPECT_EQ(run({"render", in, (dir_ / "b").string(), "--renderer", "opengl", "--only", "2"}), 0);
 }
 
 TEST_F(RenderTest, ABrokenRecipeIsNamedByFilePictureAndField) {
@@ -102,6 +129,23 @@ TEST(Proportions, ACarShorterOrLowerThanItsRecipeIsNamed) {
                 CarLayer{drawn.width, drawn.height, std::vector<std::uint8_t>(drawn.rgba.size())})
                 .fault,
             "the car does not show");
+}
+
+TEST(Proportions, AWheelbaseOtherThanTheRecipesIsNamed) {
+  const art::CarRecipe car =
+      art::parse_recipes("[" + art::testing::sample_car(1).dump() + "]", "sample.json").at(0);
+  const Camera camera = frame_car(car);
+  const CarLayer mask = gl_mask(build_car_model(car), camera);
+  EXPECT_EQ(check_wheelbase(car, camera, mask), "");
+  // The same pixels said to be of a car whose front axle stands 40 cm further forward.
+  art::CarRecipe longer = car;
+  longer.wheels.wheelbase += 0.4;
+  EXPECT_NE(check_wheelbase(longer, camera, mask).find("the wheelbase spans"), std::string::npos);
+  // And of one whose wheels are not where the mask shows any.
+  art::CarRecipe elsewhere = car;
+  elsewhere.wheels.rear += 1.2;
+  elsewhere.wheels.wheelbase -= 1.2;
+  EXPECT_NE(check_wheelbase(elsewhere, camera, mask), "");
 }
 
 TEST(PictureCache, TheKeyFollowsTheRecipeAndTheRenderer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "zarvella/art/recipe.hpp"
@@ -21,9 +22,18 @@ class Silhouette {
   static constexpr int kWidth = 160;
   static constexpr int kHeight = 96;
 
+  // What a pixel of a car picture shows, for the outline.
+  enum class Pixel { Clear, Glass, Solid };
+
   explicit Silhouette(const CarRecipe& recipe);
+  // The outline of a car already rendered: width x height pixels, each asked of `pixel`.
+  Silhouette(int width, int height, const std::function<Pixel(int, int)>& pixel);
+  // An outline kept as its words (as `words()` gives them), for a cache.
+  static Silhouette from_words(std::vector<std::uint64_t> words);
+
   bool at(int x, int y) const { return (bits_[index(x, y) / 64] >> (index(x, y) % 64)) & 1u; }
   double likeness(const Silhouette& other) const;
+  const std::vector<std::uint64_t>& words() const { return bits_; }
 
  private:
   static int index(int x, int y) { return y * kWidth + x; }
@@ -39,6 +49,9 @@ struct LookalikePair {
 // Every pair of pictures of different cars (a car that answers two questions is drawn twice on
 // purpose), most alike first.
 std::vector<LookalikePair> rank_lookalikes(const std::vector<CarRecipe>& recipes);
+// The same over outlines already made, one per recipe in the same order.
+std::vector<LookalikePair> rank_lookalikes(const std::vector<CarRecipe>& recipes,
+                                           const std::vector<Silhouette>& outlines);
 
 // The pictures of the pairs at or over the limit.
 std::vector<int> flagged_pictures(const std::vector<LookalikePair>& ranked, double limit);
