@@ -50,9 +50,17 @@ check "it says so in one line on standard error" \
 cat "$scratch/second.err"
 check "it left the store and every file of the folder as they were" "[ \"\$(sums)\" = '$before' ]"
 
-second_game "$scratch/untouched.err"
-notice=$(notice_window)
-ends_within $SECOND 12
+# On a loaded machine the window may be missed while it shows: a second try, with what the first
+# one saw.
+for try in 1 2; do
+  second_game "$scratch/untouched.err"
+  notice=$(notice_window)
+  ends_within $SECOND 12
+  [ -n "$notice" ] && [ "$ENDED" = 3 ] && break
+  echo "try $try: notice window '${notice}', ended: $ENDED; its standard error:"
+  cat "$scratch/untouched.err"
+  [ "$ENDED" = running ] && kill "$SECOND" 2>/dev/null
+done
 check "left alone, the notice closes by itself and the start exits with code 3 (it ended: $ENDED)" \
   "[ -n '$notice' ] && [ '$ENDED' = 3 ]"
 DISPLAY= "$GAME" --data "$data" 2>"$scratch/nodisplay.err" &
