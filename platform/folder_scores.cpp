@@ -9,17 +9,10 @@ std::string desktopScoresAddress() {
   return ZARVELLA_SCORES_ADDRESS;
 }
 
-std::string scoresAddressFault(const std::string& address) {
-  if (address.starts_with("http://") || address.starts_with("https://")) {
-    if (address.find_first_of(" \t\r\n\"\\") == std::string::npos) return {};
-  }
-  return "the score service's address \"" + address +
-         "\" is not an http:// or https:// address; the scores stay on this device";
-}
-
 FolderScores::FolderScores(const std::filesystem::path& folder, const std::string& address,
                            uint64_t seed)
-    : file_(folder / "scores.slots", "the scores to send", "signing in afresh"),
+    // The token proves who submits: the file is its owner's alone.
+    : file_(folder / "scores.slots", "the scores to send", "signing in afresh", true),
       link_(address),
       client_(link_, *this, seed) {
   notice_ = file_.notice();

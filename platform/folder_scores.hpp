@@ -16,8 +16,6 @@ namespace zarvella {
 // The score service's address for the desktop: the build's setting, or for testing a release
 // against another service, ZARVELLA_SCORES_ADDRESS. Empty: the simulated service.
 std::string desktopScoresAddress();
-// Why the address cannot be used, or empty where it can.
-std::string scoresAddressFault(const std::string& address);
 
 // The score service's client of a platform whose data is a folder: the player's sign-in and the
 // scores not yet acknowledged in a file beside the progress ("scores.slots"), the requests

@@ -58,6 +58,25 @@ bool unreachable(int status) { return status == 0 || status >= 500; }
 
 }  // namespace
 
+std::string scoresAddressFault(const std::string& address) {
+  auto fault = [&](const std::string& why) {
+    return "the score service's address \"" + address + "\" " + why +
+           "; the scores stay on this device";
+  };
+  if (address.find_first_of(" \t\r\n\"\\<>") != std::string::npos)
+    return fault("is not an address");
+  if (address.starts_with("https://") && address.size() > 8) return {};
+  if (!address.starts_with("http://")) return fault("is not an http:// or https:// address");
+  std::string_view rest = std::string_view(address).substr(7);
+  std::string_view host = rest.starts_with("[") ? rest.substr(0, rest.find(']') + 1)
+                                                : rest.substr(0, rest.find_first_of(":/"));
+  bool loopback = host.starts_with("127.") &&
+                  host.find_first_not_of("0123456789.") == std::string_view::npos;
+  if (host == "localhost" || host == "[::1]" || loopback) return {};
+  return fault("is http:// to another machine, where a player's token would travel in the clear: "
+               "https:// is needed");
+}
+
 ScoreClient::ScoreClient(ScoreLink& link, ScoreKeep& keep, uint64_t seed)
     : link_(link), keep_(keep), random_(seed) {
   static const char digits[] = "0123456789abcdef";

@@ -67,6 +67,10 @@ struct BoardView {
 
 enum class BoardPeriod { AllTime, Week };
 
+// Why the score service's address cannot be used, or empty where it can: https://, or http://
+// to this machine alone (the token would cross any other network in the clear).
+std::string scoresAddressFault(const std::string& address);
+
 // The game's client of the score service. It never waits: a score goes into the outbox, which
 // is kept at once; the outbox is sent in order, one submission at a time (the service's bounds
 // depend on the order), each with its own id, retried with a growing delay while the service

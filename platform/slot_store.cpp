@@ -118,8 +118,13 @@ bool SlotFile::rewrite(std::string_view frame, uint64_t generation, size_t slotS
   std::string bytes(2 * slotSize, '\0');
   std::memcpy(bytes.data(), frame.data(), frame.size());
   std::filesystem::path temporary = path_.string() + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  ownerOnly_ ? 0600 : 0644);
   if (fd < 0) return false;
+  if (ownerOnly_ && ::fchmod(fd, 0600) != 0) {
+    ::close(fd);
+    return false;
+  }
   bool synced = writes_ != SlotWrites::Mapped;
   bool ok = writeWhole(fd, bytes, 0) && (!synced || ::fdatasync(fd) == 0);
   ::close(fd);

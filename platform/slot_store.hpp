@@ -24,8 +24,9 @@ enum class SlotWrites {
 // the write.
 class SlotFile {
  public:
-  SlotFile(std::filesystem::path path, SlotWrites writes)
-      : path_(std::move(path)), writes_(writes) {}
+  // ownerOnly: the file holds a secret of the player's (readable and writable by its owner alone).
+  SlotFile(std::filesystem::path path, SlotWrites writes, bool ownerOnly = false)
+      : path_(std::move(path)), writes_(writes), ownerOnly_(ownerOnly) {}
   ~SlotFile() { close(); }
   SlotFile(const SlotFile&) = delete;
   SlotFile& operator=(const SlotFile&) = delete;
@@ -56,6 +57,7 @@ class SlotFile {
 
   std::filesystem::path path_;
   SlotWrites writes_;
+  bool ownerOnly_ = false;
   int fd_ = -1;
   char* map_ = nullptr;
   size_t slotSize_ = 0;

@@ -9,8 +9,10 @@
 
 namespace zarvella {
 
-SlotText::SlotText(std::filesystem::path path, std::string what, std::string fallback)
-    : file_(std::move(path), SlotWrites::MappedAndSync), folder_(file_.path().parent_path()) {
+SlotText::SlotText(std::filesystem::path path, std::string what, std::string fallback,
+                   bool ownerOnly)
+    : file_(std::move(path), SlotWrites::MappedAndSync, ownerOnly),
+      folder_(file_.path().parent_path()) {
   SlotFile::Contents contents = file_.read();
   if (contents.newest) {
     generation_ = contents.newest->generation;

@@ -16,8 +16,10 @@ namespace zarvella {
 // frame's.
 class SlotText {
  public:
-  // what names the text in a notice ("the boards"); fallback says what the game does instead.
-  SlotText(std::filesystem::path path, std::string what, std::string fallback);
+  // what names the text in a notice ("the boards"); fallback says what the game does instead;
+  // ownerOnly for a text that holds a secret of the player's.
+  SlotText(std::filesystem::path path, std::string what, std::string fallback,
+           bool ownerOnly = false);
   ~SlotText();
   SlotText(const SlotText&) = delete;
   SlotText& operator=(const SlotText&) = delete;

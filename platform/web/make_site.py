@@ -348,6 +348,10 @@ def main():
     if args.scores_address and not re.fullmatch(r'https?://[^\s"\'<>\\]+', args.scores_address):
         sys.exit(f'make_site: the score service\'s address {args.scores_address!r} is not an '
                  'http:// or https:// address')
+    plain = re.fullmatch(r'http://(\[[^\]]*\]|[^:/]*).*', args.scores_address)
+    if plain and not (plain[1] in ('localhost', '[::1]') or re.fullmatch(r'127\.[0-9.]+', plain[1])):
+        sys.exit(f'make_site: the score service\'s address {args.scores_address!r} is http:// to '
+                 'another machine, where a player\'s token would travel in the clear: use https://')
     native_assets = args.native / 'assets'
     if not (native_assets / 'car-001.png').exists():
         sys.exit(f'make_site: no drawn pictures in {native_assets}; build the default preset first')

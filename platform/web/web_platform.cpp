@@ -119,6 +119,10 @@ void WebPlatform::openGames() {
   if (!boards_.notice().empty()) line(boards_.notice());
   std::string address = pageScoresAddress();
   if (address.empty()) return;
+  if (std::string fault = scoresAddressFault(address); !fault.empty()) {
+    line("games service: " + fault);
+    return;
+  }
   scores_ = std::make_unique<WebScores>(seed_ ^ 0x5c0e5);
   scores_->client().log = [this](const std::string& text) { line(text); };
   if (!scores_->notice().empty()) line(scores_->notice());

@@ -180,6 +180,10 @@ TEST(ScoreOutbox, ScoresOfAGameKilledBeforeSendingThemAreSentAfterTheNextStart) 
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
+  // The file holds the player's token: its owner's alone.
+  auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  EXPECT_EQ(std::filesystem::status(data.path() / "scores.slots").permissions() & others,
+            std::filesystem::perms::none);
   service.start();
   Game game(data.path(), service.address());
   EXPECT_EQ(game.scores.client().waiting(), 10u);
@@ -213,6 +217,29 @@ TEST(ScoreOutbox, ADamagedOutboxFileIsKeptAsideAndNamed) {
             std::string::npos)
       << game.scores.notice();
   EXPECT_TRUE(std::filesystem::exists(data.path() / "scores.slots.damaged-1"));
+}
+
+}  // namespace
+}  // namespace zarvella
+
+namespace zarvella {
+namespace {
+
+// The token travels with every submission: in the clear only to this machine.
+TEST(ScoreAddress, HttpsOrThisMachineAlone) {
+  struct Case {
+    const char* address;
+    bool usable;
+  };
+  for (const Case& c : {Case{"https://scores.example.com", true},
+                        Case{"https://scores.example.com:8443/", true},
+                        Case{"http://127.0.0.1:8081", true}, Case{"http://localhost:8081", true},
+                        Case{"http://[::1]:8081", true}, Case{"http://scores.example.com", false},
+                        Case{"http://10.0.0.5:8081", false}, Case{"http://127.example.com", false},
+                        Case{"ftp://127.0.0.1", false}, Case{"https://", false},
+                        Case{"https://a b", false}, Case{"scores.example.com", false}}) {
+    EXPECT_EQ(scoresAddressFault(c.address).empty(), c.usable) << c.address;
+  }
 }
 
 }  // namespace
