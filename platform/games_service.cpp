@@ -29,11 +29,11 @@ void GamesService::submit(std::string_view leaderboard, double value, int64_t wa
   if (client_) client_->submit(std::string(leaderboard), int64_t(value));
 }
 
-void GamesService::show(int64_t nowMs) {
+void GamesService::show() {
   shown_ = true;
   page_ = 0;
   ++version_;
-  if (client_) client_->refreshBoards(nowMs);
+  if (client_) client_->refreshBoards();
 }
 
 int GamesService::pages() const {

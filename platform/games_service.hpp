@@ -23,11 +23,10 @@ class GamesService {
 
   // The score service's client (it outlives this), or none for the simulated service.
   void attach(ScoreClient* client);
-  ScoreClient* client() { return client_; }
 
   void signIn();
   void submit(std::string_view leaderboard, double value, int64_t wallMs);
-  void show(int64_t nowMs);
+  void show();
   void nameBoard(std::string_view leaderboard, std::string_view title) {
     titles_.name(leaderboard, title);
     named_.emplace_back(leaderboard);

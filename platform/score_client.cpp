@@ -14,6 +14,8 @@ constexpr int kTopLines = 10;
 constexpr int kNeighbours = 2;
 constexpr int64_t kFirstDelayMs = 1000;
 constexpr int64_t kLongestDelayMs = 60000;
+constexpr int64_t kLargestMade = INT64_C(999999999999);
+constexpr int64_t kLargestScore = INT64_C(999999999);
 
 bool allOf(std::string_view text, size_t least, size_t most, bool (*ok)(char)) {
   return text.size() >= least && text.size() <= most && std::all_of(text.begin(), text.end(), ok);
@@ -108,20 +110,21 @@ std::string ScoreClient::load(std::string_view kept, const std::string& where) {
       continue;
     }
     std::vector<std::string_view> f = fields(line);
+    // The last field of a device or a score line is its number.
+    std::optional<int64_t> last = parseWhole(f.back(), -kLargestMade, kLargestMade);
     if (f[0] == "player" && f.size() == 4 && allOf(f[1], 32, 32, lowerHex) &&
         allOf(f[2], 1, 128, tokenChar) && allOf(f[3], 1, 64, nameChar)) {
       player_ = f[1];
       token_ = f[2];
       name_ = f[3];
-    } else if (f[0] == "device" && f.size() == 3 && allOf(f[1], 16, 16, lowerHex) &&
-               parseWhole(std::string(f[2]), 0, INT64_C(999999999999))) {
+    } else if (f[0] == "device" && f.size() == 3 && allOf(f[1], 16, 16, lowerHex) && last &&
+               *last >= 0) {
       prefix_ = f[1];
-      made_ = uint64_t(*parseWhole(std::string(f[2]), 0, INT64_C(999999999999)));
+      made_ = uint64_t(*last);
     } else if (f[0] == "score" && f.size() == 4 && allOf(f[1], 8, 64, idChar) &&
-               allOf(f[2], 1, 64, boardChar) &&
-               parseWhole(std::string(f[3]), -INT64_C(999999999), INT64_C(999999999))) {
-      outbox_.push_back({std::string(f[1]), std::string(f[2]),
-                         *parseWhole(std::string(f[3]), -INT64_C(999999999), INT64_C(999999999))});
+               allOf(f[2], 1, 64, boardChar) && last && *last >= -kLargestScore &&
+               *last <= kLargestScore) {
+      outbox_.push_back({std::string(f[1]), std::string(f[2]), *last});
     } else if (!line.empty()) {
       broken(number, "not a line of the scores");
     }
@@ -155,7 +158,7 @@ uint64_t ScoreClient::send(ScoreRequest request, InFlight what) {
   return lastId_;
 }
 
-void ScoreClient::refreshBoards(int64_t) {
+void ScoreClient::refreshBoards() {
   if (readsOut_ > 0) return;  // the last reads are still on their way
   sendReads();
 }

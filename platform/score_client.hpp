@@ -91,7 +91,7 @@ class ScoreClient {
   void signIn();
   void submit(const std::string& board, int64_t value);
   // The display is up: its boards are read afresh.
-  void refreshBoards(int64_t nowMs);
+  void refreshBoards();
   // Takes the answers in and sends what is due. Returns whether the boards' views changed.
   bool pump(int64_t nowMs);
 
@@ -102,7 +102,6 @@ class ScoreClient {
   bool signedIn() const { return !player_.empty(); }
   const std::string& name() const { return name_; }
   size_t waiting() const { return outbox_.size(); }
-  int64_t nextTryMs() const { return nextTryMs_; }
 
   std::function<void(const std::string&)> log = [](const std::string&) {};
 

@@ -6,9 +6,9 @@
 
 namespace zarvella {
 
-HttpScoreLink::HttpScoreLink(std::string address) : address_(std::move(address)) {
+HttpScoreLink::HttpScoreLink(const std::string& address) {
   for (Lane* lane : {&sends_, &reads_}) {
-    lane->client = std::make_unique<httplib::Client>(address_);
+    lane->client = std::make_unique<httplib::Client>(address);
     lane->client->set_keep_alive(true);
     lane->client->set_tcp_nodelay(true);
     lane->client->set_connection_timeout(3, 0);

@@ -22,7 +22,7 @@ namespace zarvella {
 class HttpScoreLink final : public ScoreLink {
  public:
   // address: "http://host:port" or "https://host".
-  explicit HttpScoreLink(std::string address);
+  explicit HttpScoreLink(const std::string& address);
   ~HttpScoreLink();
   HttpScoreLink(const HttpScoreLink&) = delete;
   HttpScoreLink& operator=(const HttpScoreLink&) = delete;
@@ -38,7 +38,6 @@ class HttpScoreLink final : public ScoreLink {
   };
   void work(Lane& lane);
 
-  std::string address_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;

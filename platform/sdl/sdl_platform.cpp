@@ -270,7 +270,7 @@ void SdlPlatform::submitScore(std::string_view leaderboard, double value) {
 }
 
 void SdlPlatform::showLeaderboards() {
-  games_.show(int64_t(SDL_GetTicks64()));
+  games_.show();
 }
 
 // A screen left takes its pictures with it; the new one's arrive over its first frames.

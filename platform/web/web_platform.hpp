@@ -62,7 +62,7 @@ class WebPlatform final : SystemServices, AddressOpener, GamesClient, Display, D
   void create() override {}
   void signIn() override;
   void submitScore(std::string_view leaderboard, double value) override;
-  void showLeaderboards() override { games_.show(nowMicros_ / 1000); }
+  void showLeaderboards() override { games_.show(); }
   void nameLeaderboard(std::string_view leaderboard, std::string_view title) override {
     games_.nameBoard(leaderboard, title);
   }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   client.signIn();
   client.submit("zarvella-streak", 1);
   client.pump(0);
-  client.refreshBoards(0);
+  client.refreshBoards();
   for (const ScoreRequest& request : link.sent) link.due.push_back({request.id, 200, text, 0});
   link.due.front().status = 201;
   client.pump(1);

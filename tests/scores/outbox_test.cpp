@@ -101,7 +101,6 @@ struct Game {
     return false;
   }
   void frames(int milliseconds) {
-    runUntil([] { return false; }, 0);
     auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
     while (Clock::now() < end) {
       games.pump(nowMs());
@@ -150,7 +149,7 @@ TEST(ScoreOutbox, ScoresMadeWhileTheServiceIsDownArriveOnceItIsUpEachCountedOnce
   EXPECT_EQ(game.log.find("refused"), std::string::npos) << game.log;
 
   // The display: the player's bests on both views of both boards.
-  game.games.show(nowMs());
+  game.games.show();
   ASSERT_TRUE(game.runUntil(
       [&] { return game.scores.client().view(1, BoardPeriod::Week).rank.has_value(); }, 10));
   std::string card = game.games.cardText();
