@@ -116,6 +116,20 @@ function sampler(browser) {
   return state;
 }
 
+// What a player taps next on what the last frame drew: the right name where the question waits
+// for an answer (right), or the button or card that leads on (other); neither while it moves.
+function nextStep(shown) {
+  const find = (test) => shown.find(test);
+  const card = find((e) => e.overlay === 'interstitial');
+  const car = find((e) => e.art === 'car' && e.ready);
+  const right = car && find(h.text(questions[car.picture - 1].correctName));
+  const other = card ? card.close
+    : find(h.art('play_button')) || find(h.art('continue_button')) || find(h.art('got_it_button')) ||
+      find(h.art('next_button')) || find(h.art('new_game_button'));
+  if (!other && right && find(h.art('answer_button')) && !find(h.art('result_panel'))) return { right };
+  return { other };
+}
+
 // Plays a fresh game at twenty times the game's clock, tapping the right name TAPS times.
 async function tapping(browser, url, taps) {
   const context = await browser.newContext(h.PHONE);
@@ -124,7 +138,6 @@ async function tapping(browser, url, taps) {
   await page.goto(url + '?test&speed=20&noworker&quiet');
   const tapTimes = [];
   const frameTimes = [];
-  let memoryAfterLevel = 0;
   let jsHeap = 0;
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -139,22 +152,14 @@ async function tapping(browser, url, taps) {
       await page.screenshot({ path: 'build-web/bench-stalled.png' });
       throw new Error('no right answer for a minute after ' + lastCount + ' (build-web/bench-stalled.png)');
     }
-    const shown = await h.drawn(page);
-    const find = (test) => shown.find(test);
-    const card = find((e) => e.overlay === 'interstitial');
-    const car = find((e) => e.art === 'car' && e.ready);
-    const right = car && find(h.text(questions[car.picture - 1].correctName));
-    const other = card ? card.close
-      : find(h.art('play_button')) || find(h.art('continue_button')) || find(h.art('got_it_button')) ||
-        find(h.art('next_button')) || find(h.art('new_game_button'));
-    if (!other && right && find(h.art('answer_button')) && !find(h.art('result_panel'))) {
+    const { right, other } = nextStep(await h.drawn(page));
+    if (right) {
       const before = await page.evaluate(() => window.zarvella.probe.taps.length);
       await page.touchscreen.tap(right.x + right.w / 2, right.y + right.h / 2);
       await page.waitForFunction((n) => window.zarvella.probe.taps.length > n && window.zarvella.probe.taps[n].frameMs !== undefined, before);
       const tap = await page.evaluate((n) => window.zarvella.probe.taps[n], before);
       tapTimes.push(tap.ms);
       frameTimes.push(tap.frameMs);
-      if (tapTimes.length === 2) memoryAfterLevel = memory.peak;
       const metrics = (await cdp.send('Performance.getMetrics')).metrics;
       jsHeap = Math.max(jsHeap, metrics.find((m) => m.name === 'JSHeapUsedSize').value);
       await page.waitForTimeout(20);
@@ -170,21 +175,81 @@ async function tapping(browser, url, taps) {
   const peakAll = memory.peak;
   memory.stop = true;
   await context.close();
-  return { tapTimes, frameTimes, memoryAfterLevel, peakAll, jsHeap, wasmBytes, writes };
+  return { tapTimes, frameTimes, peakAll, jsHeap, wasmBytes, writes };
 }
 
-// The bare page's peak memory: loaded, its frame drawn, then as long as a level's play lasts.
-async function bareMemory(browser, url) {
+// The page's memory at a player's pace: the game's first level played at the game's own clock
+// (the intro question and level 1, to the second result's stars), the probe read four times a
+// second and nothing polling the page in between; the bare page for as long, read as often, so
+// that the bench's own work in the two pages is alike. In a browser of its own each, so that the
+// page's renderer is the only one; the allocators' figures of Chromium's memory dump at the end.
+const READ_EVERY_MS = 250;
+async function playedLevel(browser, url) {
   const context = await browser.newContext(h.PHONE);
   const page = await context.newPage();
   const memory = sampler(browser);
-  await page.goto(url);
-  await page.waitForFunction(firstFrameOf, BARE.probe);
-  await page.waitForTimeout(3000);
-  const peak = memory.peak;
+  const started = Date.now();
+  await page.goto(url + '?test&noworker&quiet');
+  let rights = 0;
+  for (;;) {
+    await page.waitForTimeout(READ_EVERY_MS);
+    const shown = await h.drawn(page);
+    if (rights >= 2 && shown.find(h.art('next_button'))) break;
+    if (Date.now() - started > 60000) throw new Error('the first level was not played within a minute');
+    const { right, other } = nextStep(shown);
+    const target = right || other;
+    if (target) await page.touchscreen.tap(target.x + target.w / 2, target.y + target.h / 2);
+    if (right) rights += 1;
+  }
+  await page.waitForTimeout(1500);  // the stars run up to the level's score
   memory.stop = true;
+  const allocators = await rendererAllocators(browser);
   await context.close();
-  return peak;
+  return { peak: memory.peak, ms: Date.now() - started, allocators };
+}
+async function bareShown(browser, url, ms) {
+  const context = await browser.newContext(h.PHONE);
+  const page = await context.newPage();
+  const memory = sampler(browser);
+  const started = Date.now();
+  await page.goto(url);
+  while (Date.now() - started < ms) {
+    await page.waitForTimeout(READ_EVERY_MS);
+    await page.evaluate(() => (window.bare ? window.bare.firstFrame() : 0));
+  }
+  memory.stop = true;
+  const allocators = await rendererAllocators(browser);
+  await context.close();
+  return { peak: memory.peak, allocators };
+}
+
+// Chromium's own account of the page's renderer (its memory dump): MB by allocator.
+const ALLOCATORS = ['malloc', 'partition_alloc', 'blink_gc', 'v8', 'canvas', 'cc', 'discardable'];
+async function rendererAllocators(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['disabled-by-default-memory-infra'],
+                                                   memoryDumpConfig: { triggers: [] } } });
+  await cdp.send('Tracing.requestMemoryDump', { deterministic: false, levelOfDetail: 'detailed' });
+  await cdp.send('Tracing.end');
+  await complete;
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  const renderers = new Set(processInfo.filter((p) => p.type === 'renderer').map((p) => p.id));
+  let largest = {};
+  for (const e of events) {
+    if (e.ph !== 'v' || !renderers.has(e.pid)) continue;
+    const dumps = e.args.dumps.allocators || {};
+    const sizes = {};
+    for (const name of ALLOCATORS) {
+      const size = dumps[name] && dumps[name].attrs && dumps[name].attrs.size;
+      sizes[name] = size ? parseInt(size.value, 16) : 0;
+    }
+    if ((sizes.malloc || 0) > (largest.malloc || 0)) largest = sizes;
+  }
+  return largest;
 }
 
 async function main() {
@@ -231,22 +296,33 @@ async function main() {
                   `${kb(median(runs.bare.map((r) => r.bytes)))}, ${kb(median(runs.game.map((r) => r.bytes)))} |`);
     }
 
-    // Each memory figure in a browser of its own, so that the page's renderer is the only one;
-    // the bare page and a played level by turns.
+    // The bare page and a played level by turns, each in a browser of its own.
     const fresh = async (measure) => {
       const own = await h.chromium.launch({ executablePath: h.CHROMIUM, args: h.BROWSER_ARGS });
       try { return await measure(own); } finally { await own.close(); }
     };
+    const MEMORY_RUNS = 5;
     const memory = { bare: [], game: [] };
-    for (let i = 0; i < 3; ++i) {
-      memory.bare.push(await fresh((own) => bareMemory(own, bare.url)));
-      memory.game.push((await fresh((own) => tapping(own, server.url, 2))).memoryAfterLevel);
+    for (let i = 0; i < MEMORY_RUNS; ++i) {
+      const game = await fresh((own) => playedLevel(own, server.url));
+      memory.game.push(game);
+      memory.bare.push(await fresh((own) => bareShown(own, bare.url, game.ms)));
     }
     const mb = (b) => (b / 1048576).toFixed(1) + ' MB';
     const mbs = (v) => `${mb(median(v))} (${mb(Math.min(...v))} to ${mb(Math.max(...v))})`;
-    console.log(`\npeak private memory of the page's renderer, 3 runs of each by turns: the bare page ${mbs(memory.bare)}, ` +
-                `the game over its first played level (navigation to the second right answer) ${mbs(memory.game)}; ` +
-                `the game above the bare page, medians: ${mb(median(memory.game) - median(memory.bare))}`);
+    const peaks = (which) => memory[which].map((r) => r.peak);
+    const differences = memory.game.map((r, i) => r.peak - memory.bare[i].peak);
+    console.log(`\npeak private memory of the page's renderer, ${MEMORY_RUNS} runs of each by turns, the first level ` +
+                `played at the game's clock (${(median(memory.game.map((r) => r.ms)) / 1000).toFixed(1)} s, the bare page ` +
+                `shown as long): the bare page ${mbs(peaks('bare'))}, the game ${mbs(peaks('game'))}; the game above ` +
+                `the bare page, median of the runs' differences: ${mb(median(differences))} (${mb(Math.min(...differences))} ` +
+                `to ${mb(Math.max(...differences))})`);
+    const allocated = (which, name) => median(memory[which].map((r) => r.allocators[name] || 0));
+    console.log('at the end of the level, by Chromium\'s memory dump (medians):\n| Allocator | Bare page | Game | Game above |\n| --- | ---: | ---: | ---: |');
+    for (const name of ALLOCATORS) {
+      console.log(`| ${name} | ${mb(allocated('bare', name))} | ${mb(allocated('game', name))} | ` +
+                  `${mb(allocated('game', name) - allocated('bare', name))} |`);
+    }
     const played = await fresh((own) => tapping(own, server.url, taps));
     console.log(`correct-answer tap with its saves, over ${played.tapTimes.length} taps: median ` +
                 `${median(played.tapTimes).toFixed(2)} ms, p99 ${quantile(played.tapTimes, 0.99).toFixed(2)} ms; ` +

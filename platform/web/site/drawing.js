@@ -45,10 +45,12 @@ const pictures = new Map();
 let pictureBytes = 0, arrived = false;
 
 // Pictures the game asks for ahead (the game screen's, while the title and the preloader show)
-// are fetched a few at a time once the first frame is drawn, so that they never slow the start,
-// and kept: a mark must show with its first picture, not after its moment has passed.
+// are fetched once the first frame is drawn, so that they never slow the start, and kept: a mark
+// must show with its first picture, not after its moment has passed. One at a time: the title
+// and the preloader stand for seconds, and decoding several at once left the page holding 3 to
+// 7 MB more after its level.
 const ahead = [];
-const AHEAD_AT_ONCE = 4;
+const AHEAD_AT_ONCE = 1;
 let aheadFetching = 0;
 
 // Pictures drawn alike share one bitmap, under the first one's name (the build lists them).
