@@ -1,5 +1,6 @@
 #include "body_mesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,17 +13,23 @@ constexpr double kStation = 0.025;
 
 // One ring: up the near side from the centre of the underside to the centre of the roof, then
 // down the far side.
-std::vector<Vec3> ring(const BodyShape& shape, double x) {
+std::vector<Vec3> ring(const BodyShape& shape, double x, double split) {
   const BodyShape::Span s = shape.span(x);
-  std::vector<Vec3> near;
+  std::vector<double> heights;
   for (int k = 0; k <= kHeights; ++k) {
     const double t = (1.0 - std::cos(std::numbers::pi * k / kHeights)) / 2.0;
-    const double y = s.low + (s.high - s.low) * t;
-    near.push_back({x, y, shape.half_width(x, y)});
+    heights.push_back(s.low + (s.high - s.low) * t);
   }
+  // Every ring gets the two points beside the split, so the colours meet on a level line.
+  if (split >= 0.0) {
+    for (double d : {-0.0015, 0.0015}) heights.push_back(std::clamp(split + d, s.low, s.high));
+    std::sort(heights.begin() + 1, heights.end() - 1);
+  }
+  std::vector<Vec3> near;
+  for (double y : heights) near.push_back({x, y, shape.half_width(x, y)});
   std::vector<Vec3> all;
   for (const Vec3& p : near) all.push_back({p.x, p.y, shape.centre() + p.z});
-  for (int k = kHeights - 1; k >= 1; --k) {
+  for (std::size_t k = near.size() - 2; k >= 1; --k) {
     all.push_back({x, near[k].y, shape.centre() - near[k].z});
   }
   return all;
@@ -45,7 +52,7 @@ void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, st
 
 }  // namespace
 
-Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
+Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone) {
   Mesh mesh;
   const double from = shape.tail() + 0.002;
   const double to = shape.nose() - 0.002;
@@ -54,7 +61,7 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
   for (int i = 0; i <= stations; ++i) {
     const double x = from + (to - from) * i / stations;
     std::vector<std::uint32_t> ids;
-    for (const Vec3& p : ring(shape, x)) ids.push_back(mesh.add_point(p));
+    for (const Vec3& p : ring(shape, x, tone.at)) ids.push_back(mesh.add_point(p));
     rings.push_back(std::move(ids));
   }
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
@@ -62,8 +69,13 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
     const auto& b = rings[i + 1];
     for (std::size_t k = 0; k < a.size(); ++k) {
       const std::size_t n = (k + 1) % a.size();
-      mesh.add_triangle(a[k], b[k], b[n], paint);
-      mesh.add_triangle(a[k], b[n], a[n], paint);
+      const auto material = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        if (tone.at < 0.0) return paint;
+        const double y = (mesh.points[p].y + mesh.points[q].y + mesh.points[r].y) / 3.0;
+        return (y > tone.at) != tone.below ? tone.other : paint;
+      };
+      mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
+      mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
     }
   }
   close_end(mesh, rings.front(), false, paint);

@@ -11,7 +11,10 @@ CarModel build_car_model(const art::CarRecipe& recipe) {
   MaterialTable materials(recipe);
   const BodyShape shape(recipe);
   CarModel model;
-  model.mesh = body_mesh(shape, materials.of(art::Finish{art::Fill::Paint, {}}));
+  const std::uint16_t paint = materials.of(art::Finish{art::Fill::Paint, {}});
+  model.mesh = body_mesh(shape, paint,
+                         {recipe.body3d.twoToneAt, recipe.body3d.twoToneBelow,
+                          materials.of(recipe.body3d.twoTone)});
   model.mesh.append(parts_mesh(recipe, shape, materials));
   model.mesh.append(wheels_mesh(recipe, materials));
   model.materials = materials.all();

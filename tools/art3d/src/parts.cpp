@@ -6,6 +6,7 @@
 #include <set>
 
 #include "body_mesh.hpp"
+#include "race_number.hpp"
 #include "triangulate.hpp"
 #include "wheel_mesh.hpp"
 
@@ -20,6 +21,7 @@ constexpr double kMaxEdge = 0.03;
 constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
+constexpr double kHalfPi = 1.5707963267948966;
 
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
@@ -145,6 +147,9 @@ class PartLayer {
       behind(poly, material);
       return;
     }
+    // A panel in the two-tone's own colour is what the flat drawing paints the two-tone with;
+    // the 3D body is already in that colour there, and the panel would only shimmer on it.
+    if (two_tone_panel(f)) return;
     if (f.kind == art::FeatureKind::Spare) {
       // Carried in the wing, its outer face flush with the car's widest point.
       const double z = recipe_.width / 2.0 - 0.13 * f.radius * 2.0;
@@ -183,11 +188,17 @@ class PartLayer {
     for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
-        const double across = u * mirror;
+        double across = u * mirror;
         const double x = screen || frame ? f.at - (y - low) * kScreenRake
                          : f.at >= 0.0   ? f.at
                          : tail          ? shape_.rear_at(across, y)
                                          : shape_.front_at(across, y);
+        // A part wider than the body near its end keeps to the body's side instead of standing
+        // out in the air (the bus's flat face, drawn to the full width).
+        if (!screen && !frame && f.at < 0.0) {
+          const double w = shape_.half_width(x, y);
+          if (w > 0.0 && w < std::abs(across)) across = std::copysign(w, across);
+        }
         return Vec3{x, y, -across};
       };
       if (screen || frame) {
@@ -202,6 +213,19 @@ class PartLayer {
         continue;
       }
       lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
+    }
+  }
+
+  // A part seen from above (a stripe over the bonnet and the roof): u across, along the car.
+  void top(const art::Feature& f, double lift) {
+    const std::uint16_t material = materials_.of(f.finish);
+    for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+      const Place place = [&, mirror](double u, double along) {
+        const double x = std::clamp(along, shape_.tail() + 0.003, shape_.nose() - 0.003);
+        const double z = -u * mirror;
+        return Vec3{x, shape_.top_at(x, z), z};
+      };
+      lay(f, outline_of(f), place, {0.0, 1.0, 0.0}, lift, material);
     }
   }
 
@@ -230,21 +254,26 @@ class PartLayer {
       const BodyShape::Span span = shape_.span(x);
       if (span.high >= s.low && span.high <= s.high + 0.02) xs.push_back(x);
     }
-    constexpr int kAcross = 16;
+    constexpr int kAcross = 24;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       const auto reach = [&](double x) {
         const BodyShape::Span span = shape_.span(x);
         const double y = std::clamp(s.low, span.low, span.high);
-        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) -
-               (s.pillar * 1.5 + 0.03);
+        // Glass stops short of the side glass; a two-tone roof reaches the side's own paint,
+        // which stops just below it, so no body colour shows between them.
+        const double margin = s.finish.fill == art::Fill::Glass ? s.pillar * 1.5 + 0.03 : s.pillar;
+        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) - margin;
       };
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);
       if (r0 <= 0.02 || r1 <= 0.02) continue;
       std::vector<Triangle2> cells;
+      // Closer together towards the edges, where the top curves down into the sides: a wide cell
+      // there would cut under the curve and let the body show through in teeth.
+      const auto across = [](int j) { return std::sin((-1.0 + 2.0 * j / kAcross) * kHalfPi); };
       for (int j = 0; j < kAcross; ++j) {
-        const double f0 = -1.0 + 2.0 * j / kAcross;
-        const double f1 = -1.0 + 2.0 * (j + 1) / kAcross;
+        const double f0 = across(j);
+        const double f1 = across(j + 1);
         const art::Point a{xs[i], f0}, b{xs[i + 1], f0}, c{xs[i + 1], f1}, d{xs[i], f1};
         cells.push_back({a, b, c});
         cells.push_back({a, c, d});
@@ -272,6 +301,12 @@ class PartLayer {
   }
 
  private:
+  bool two_tone_panel(const art::Feature& f) const {
+    const art::Body3d& b = recipe_.body3d;
+    return b.twoToneAt >= 0.0 && f.kind == art::FeatureKind::Shape && f.thick <= 0.0 &&
+           f.finish.fill == b.twoTone.fill && f.finish.fill != art::Fill::Custom;
+  }
+
   bool above_body(const std::vector<art::Point>& poly) const {
     int above = 0;
     for (const art::Point& p : poly)
@@ -309,10 +344,13 @@ class PartLayer {
         return;
       case art::FeatureKind::Spare:
         return;
-      case art::FeatureKind::Roundel:
-        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift,
-                  materials_.of(Material{{0.95, 0.95, 0.93}, Sheen::Paint}));
+      case art::FeatureKind::Roundel: {
+        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
+        const double height = f.radius * (f.number > 99 ? 0.62 : f.number > 9 ? 0.95 : 1.2);
+        add_patch(mesh_, race_number(f.number, f.cx, f.cy, height), place, outward, lift + 0.002,
+                  materials_.of(Material{{0.07, 0.07, 0.08}, Sheen::Paint}));
         return;
+      }
       case art::FeatureKind::Grille:
         add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
         add_patch(mesh_, grille_bars(f, poly), place, outward, lift + 0.002,
@@ -343,6 +381,9 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   for (const art::Feature& f : recipe.front) layer.end(f, lift += 0.0012, false);
   lift = 0.004;
   for (const art::Feature& f : recipe.body3d.rear) layer.end(f, lift += 0.0012, true);
+  // Over the surfaces (a stripe crosses a two-tone roof), under nothing else.
+  lift = 0.006;
+  for (const art::Feature& f : recipe.body3d.top) layer.top(f, lift += 0.0012);
   return layer.take();
 }
 
