@@ -176,6 +176,7 @@ class PartLayer {
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
   void end(const art::Feature& f, double lift, bool tail) {
+    if (two_tone_panel(f)) return;
     const std::vector<art::Point> poly = outline_of(f);
     // Glass standing free of the body is an open car's windscreen: clear, raked back, framed.
     // A part drawn behind it at the same place is its frame: only its rim is laid, so the screen
@@ -301,10 +302,17 @@ class PartLayer {
   }
 
  private:
+  // A shape in the two-tone's colour lying within its part of the body (to a few centimetres).
   bool two_tone_panel(const art::Feature& f) const {
     const art::Body3d& b = recipe_.body3d;
-    return b.twoToneAt >= 0.0 && f.kind == art::FeatureKind::Shape && f.thick <= 0.0 &&
-           f.finish.fill == b.twoTone.fill && f.finish.fill != art::Fill::Custom;
+    if (b.twoToneAt < 0.0 || f.kind != art::FeatureKind::Shape || f.thick > 0.0 ||
+        f.finish.fill != b.twoTone.fill || f.finish.fill == art::Fill::Custom)
+      return false;
+    for (const art::Vertex& v : f.points) {
+      const bool inside = b.twoToneBelow ? v.y <= b.twoToneAt + 0.05 : v.y >= b.twoToneAt - 0.05;
+      if (!inside) return false;
+    }
+    return true;
   }
 
   bool above_body(const std::vector<art::Point>& poly) const {
