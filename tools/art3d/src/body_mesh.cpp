@@ -13,7 +13,8 @@ constexpr double kStation = 0.025;
 
 // One ring: up the near side from the centre of the underside to the centre of the roof, then
 // down the far side.
-std::vector<Vec3> ring(const BodyShape& shape, double x, double split) {
+std::vector<Vec3> ring(const BodyShape& shape, double x, double split,
+                       const std::vector<double>& levels) {
   const BodyShape::Span s = shape.span(x);
   std::vector<double> heights;
   for (int k = 0; k <= kHeights; ++k) {
@@ -23,8 +24,10 @@ std::vector<Vec3> ring(const BodyShape& shape, double x, double split) {
   // Every ring gets the two points beside the split, so the colours meet on a level line.
   if (split >= 0.0) {
     for (double d : {-0.0015, 0.0015}) heights.push_back(std::clamp(split + d, s.low, s.high));
-    std::sort(heights.begin() + 1, heights.end() - 1);
   }
+  for (double y : levels) heights.push_back(std::clamp(y, s.low, s.high));
+  // The first stays the underside's middle and the last the top's, where the two sides meet.
+  std::sort(heights.begin() + 1, heights.end());
   std::vector<Vec3> near;
   for (double y : heights) near.push_back({x, y, shape.half_width(x, y)});
   std::vector<Vec3> all;
@@ -52,7 +55,8 @@ void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, st
 
 }  // namespace
 
-Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone) {
+Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
+               const std::function<bool(Vec3)>& cut, const std::vector<double>& levels) {
   Mesh mesh;
   const double from = shape.tail() + 0.002;
   const double to = shape.nose() - 0.002;
@@ -61,7 +65,7 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone) {
   for (int i = 0; i <= stations; ++i) {
     const double x = from + (to - from) * i / stations;
     std::vector<std::uint32_t> ids;
-    for (const Vec3& p : ring(shape, x, tone.at)) ids.push_back(mesh.add_point(p));
+    for (const Vec3& p : ring(shape, x, tone.at, levels)) ids.push_back(mesh.add_point(p));
     rings.push_back(std::move(ids));
   }
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
@@ -74,8 +78,11 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone) {
         const double y = (mesh.points[p].y + mesh.points[q].y + mesh.points[r].y) / 3.0;
         return (y > tone.at) != tone.below ? tone.other : paint;
       };
-      mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
-      mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
+      const auto open = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        return cut && cut(mesh.points[p]) && cut(mesh.points[q]) && cut(mesh.points[r]);
+      };
+      if (!open(a[k], b[k], b[n])) mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
+      if (!open(a[k], b[n], a[n])) mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
     }
   }
   close_end(mesh, rings.front(), false, paint);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "body_shape.hpp"
 #include "mesh.hpp"
 
@@ -13,6 +15,10 @@ struct TwoTone {
   bool below = false;  // the other material is below the split instead of above it
   std::uint16_t other = 0;
 };
-Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone = {});
+// Skin whose three corners all answer true to cut is left out (behind the windows).
+// Every ring also has points at the given heights (a window's sill and head), so edges run level
+// there.
+Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone = {},
+               const std::function<bool(Vec3)>& cut = {}, const std::vector<double>& levels = {});
 
 }  // namespace zarvella::art3d

@@ -23,6 +23,40 @@ constexpr double kTopRim = 0.06;
 constexpr double kScreenRake = 0.55;
 constexpr double kHalfPi = 1.5707963267948966;
 
+// Whether a stretch of the upper faces reaches this place along the car.
+bool surface_spans(const BodyShape& shape, const art::Surface& s, double x) {
+  const BodyShape::Span span = shape.span(x);
+  return x >= s.from && x <= s.to && span.high >= s.low && span.high <= s.high + 0.02;
+}
+
+// How far across the car a stretch of the upper faces reaches at this place.
+double surface_reach(const BodyShape& shape, const art::Surface& s, double x) {
+  const BodyShape::Span span = shape.span(x);
+  const double y = std::clamp(s.low, span.low, span.high);
+  // Glass stops short of the side glass; a two-tone roof reaches the side's own paint,
+  // which stops just below it, so no body colour shows between them.
+  const double margin = s.finish.fill == art::Fill::Glass ? s.pillar * 1.5 + 0.03 : s.pillar;
+  return std::max(shape.half_width(x, y), shape.half_width(x, span.high - 0.05)) - margin;
+}
+
+// Whether most of a side part stands above the body: an open car's windscreen seen edge-on.
+bool above(const BodyShape& shape, const std::vector<art::Point>& poly) {
+  int count = 0;
+  for (const art::Point& p : poly)
+    if (p.y > shape.span(std::clamp(p.x, shape.tail(), shape.nose())).high + 0.02) ++count;
+  return count * 2 > static_cast<int>(poly.size());
+}
+
+bool inside(const std::vector<art::Point>& poly, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const art::Point a = poly[i];
+    const art::Point b = poly[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
                Vec3 outward, double lift, std::uint16_t material) {
@@ -161,6 +195,10 @@ class PartLayer {
     // screen itself is laid across the car.
     if (f.finish.fill == art::Fill::Glass && above_body(poly)) return;
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
+    // A side window: the body behind it is cut away (Glazing), so the cabin shows through it.
+    const std::uint16_t pane = f.finish.fill == art::Fill::Glass && f.kind == art::FeatureKind::Shape
+                                   ? materials_.of(Material{{0.08, 0.1, 0.14}, Sheen::Window})
+                                   : material;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
         mesh_.append(body_mesh(BodyShape(part_form(recipe_, f, sign)), material));
@@ -169,7 +207,7 @@ class PartLayer {
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
-      lay(f, poly, place, {0.0, 0.0, sign}, lift, material);
+      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
     }
   }
 
@@ -246,25 +284,17 @@ class PartLayer {
   void surface(const art::Surface& s, double lift) {
     // A windscreen catches more of the sky than the side glass does, which keeps the two apart.
     const std::uint16_t material = s.finish.fill == art::Fill::Glass
-                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Glass})
+                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Window})
                                        : materials_.of(s.finish);
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
          x += step) {
-      const BodyShape::Span span = shape_.span(x);
-      if (span.high >= s.low && span.high <= s.high + 0.02) xs.push_back(x);
+      if (surface_spans(shape_, s, x)) xs.push_back(x);
     }
     constexpr int kAcross = 24;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-      const auto reach = [&](double x) {
-        const BodyShape::Span span = shape_.span(x);
-        const double y = std::clamp(s.low, span.low, span.high);
-        // Glass stops short of the side glass; a two-tone roof reaches the side's own paint,
-        // which stops just below it, so no body colour shows between them.
-        const double margin = s.finish.fill == art::Fill::Glass ? s.pillar * 1.5 + 0.03 : s.pillar;
-        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) - margin;
-      };
+      const auto reach = [&](double x) { return surface_reach(shape_, s, x); };
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);
       if (r0 <= 0.02 || r1 <= 0.02) continue;
@@ -315,12 +345,7 @@ class PartLayer {
     return true;
   }
 
-  bool above_body(const std::vector<art::Point>& poly) const {
-    int above = 0;
-    for (const art::Point& p : poly)
-      if (p.y > shape_.span(std::clamp(p.x, shape_.tail(), shape_.nose())).high + 0.02) ++above;
-    return above * 2 > static_cast<int>(poly.size());
-  }
+  bool above_body(const std::vector<art::Point>& poly) const { return above(shape_, poly); }
 
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
@@ -393,6 +418,71 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   lift = 0.006;
   for (const art::Feature& f : recipe.body3d.top) layer.top(f, lift += 0.0012);
   return layer.take();
+}
+
+Glazing::Glazing(const art::CarRecipe& recipe, const BodyShape& shape) : shape_(shape) {
+  for (const art::Feature& f : recipe.side) {
+    if (f.finish.fill != art::Fill::Glass || f.kind != art::FeatureKind::Shape) continue;
+    std::vector<art::Point> poly = art::flatten(f.points, true);
+    if (above(shape, poly)) continue;
+    for (const art::Point& p : poly) {
+      from_ = std::min(from_, p.x);
+      to_ = std::max(to_, p.x);
+    }
+    side_.push_back(std::move(poly));
+  }
+  for (const art::Surface& s : recipe.surfaces) {
+    if (s.finish.fill != art::Fill::Glass) continue;
+    screens_.push_back(s);
+    from_ = std::min(from_, std::max(s.from, shape.tail()));
+    to_ = std::max(to_, std::min(s.to, shape.nose()));
+  }
+}
+
+// A few centimetres in from the glass's edge, so the cut is always covered by the pane.
+constexpr double kGlassInset = 0.02;
+
+std::vector<double> Glazing::levels() const {
+  std::vector<double> out;
+  for (const auto& poly : side_) {
+    double low = 1e9, high = -1e9;
+    for (const art::Point& p : poly) {
+      low = std::min(low, p.y);
+      high = std::max(high, p.y);
+    }
+    for (double y : {low + kGlassInset + 0.002, high - kGlassInset - 0.002})
+      if (std::none_of(out.begin(), out.end(), [&](double v) { return std::abs(v - y) < 0.01; }))
+        out.push_back(y);
+  }
+  return out;
+}
+
+double Glazing::sill() const {
+  double low = 1e9;
+  for (const auto& poly : side_)
+    for (const art::Point& p : poly) low = std::min(low, p.y);
+  return side_.empty() ? -1.0 : low;
+}
+
+bool Glazing::behind_glass(Vec3 p, double depth) const {
+  constexpr double kInset = kGlassInset;
+  for (const auto& poly : side_) {
+    if (inside(poly, p.x, p.y) && inside(poly, p.x - kInset, p.y) &&
+        inside(poly, p.x + kInset, p.y) && inside(poly, p.x, p.y - kInset) &&
+        inside(poly, p.x, p.y + kInset))
+      return true;
+  }
+  for (const art::Surface& s : screens_) {
+    if (!surface_spans(shape_, s, p.x - kInset) || !surface_spans(shape_, s, p.x + kInset))
+      continue;
+    if (p.y < s.low + kInset) continue;
+    const double reach = std::min(surface_reach(shape_, s, p.x - kInset),
+                                  surface_reach(shape_, s, p.x + kInset));
+    if (std::abs(p.z - shape_.centre()) < reach - kInset &&
+        p.y >= shape_.top_at(p.x, p.z) - depth)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace zarvella::art3d
