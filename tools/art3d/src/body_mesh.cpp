@@ -38,7 +38,9 @@ std::vector<Vec3> ring(const BodyShape& shape, double x, double split,
   return all;
 }
 
-void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, std::uint16_t paint) {
+void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front,
+               const std::function<std::uint16_t(std::uint32_t, std::uint32_t, std::uint32_t)>&
+                   material) {
   Vec3 centre;
   for (std::uint32_t id : ids) centre = centre + mesh.points[id];
   centre = centre * (1.0 / static_cast<double>(ids.size()));
@@ -47,9 +49,9 @@ void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, st
     const std::uint32_t a = ids[i];
     const std::uint32_t b = ids[(i + 1) % ids.size()];
     if (front)
-      mesh.add_triangle(c, b, a, paint);
+      mesh.add_triangle(c, b, a, material(c, b, a));
     else
-      mesh.add_triangle(c, a, b, paint);
+      mesh.add_triangle(c, a, b, material(c, a, b));
   }
 }
 
@@ -68,16 +70,16 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
     for (const Vec3& p : ring(shape, x, tone.at, levels)) ids.push_back(mesh.add_point(p));
     rings.push_back(std::move(ids));
   }
+  const auto material = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+    if (tone.at < 0.0) return paint;
+    const double y = (mesh.points[p].y + mesh.points[q].y + mesh.points[r].y) / 3.0;
+    return (y > tone.at) != tone.below ? tone.other : paint;
+  };
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
     const auto& a = rings[i];
     const auto& b = rings[i + 1];
     for (std::size_t k = 0; k < a.size(); ++k) {
       const std::size_t n = (k + 1) % a.size();
-      const auto material = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
-        if (tone.at < 0.0) return paint;
-        const double y = (mesh.points[p].y + mesh.points[q].y + mesh.points[r].y) / 3.0;
-        return (y > tone.at) != tone.below ? tone.other : paint;
-      };
       const auto open = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
         return cut && cut(mesh.points[p]) && cut(mesh.points[q]) && cut(mesh.points[r]);
       };
@@ -85,8 +87,8 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
       if (!open(a[k], b[n], a[n])) mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
     }
   }
-  close_end(mesh, rings.front(), false, paint);
-  close_end(mesh, rings.back(), true, paint);
+  close_end(mesh, rings.front(), false, material);
+  close_end(mesh, rings.back(), true, material);
   mesh.smooth_normals();
   return mesh;
 }
