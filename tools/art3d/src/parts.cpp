@@ -315,6 +315,36 @@ class PartLayer {
       };
       add_patch(mesh_, cells, place, {0.0, 1.0, 0.0}, lift, material);
     }
+    if (s.finish.fill == art::Fill::Glass && xs.size() > 3) wipers(s, xs, lift);
+  }
+
+  // A windscreen's parked wipers and the dark scuttle below them, where the bonnet ends: what
+  // tells a windscreen from the bonnet it runs into.
+  void wipers(const art::Surface& s, const std::vector<double>& xs, double lift) {
+    const bool towards_nose = shape_.span(xs.back()).high < shape_.span(xs.front()).high;
+    // Only the screen the camera looks at: the windscreen, or the rear window seen from behind.
+    if (towards_nose == recipe_.body3d.fromBehind) return;
+    const double base = towards_nose ? xs.back() : xs.front();
+    const double up = towards_nose ? -1.0 : 1.0;  // along the car, up the glass
+    const double reach = surface_reach(shape_, s, base);
+    if (reach < 0.3) return;
+    const std::uint16_t dark = materials_.of(art::Finish{art::Fill::Dark, {}});
+    const Place on_top = [&](double x, double z) {
+      const double xc = std::clamp(x, shape_.tail(), shape_.nose());
+      return Vec3{xc, shape_.top_at(xc, z), z};
+    };
+    // The scuttle: a dark strip across the car just ahead of the glass.
+    const std::vector<art::Point> scuttle{{base - up * 0.005, -reach}, {base - up * 0.005, reach},
+                                          {base - up * 0.05, reach}, {base - up * 0.05, -reach}};
+    add_patch(mesh_, triangulate(scuttle, kMaxEdge), on_top, {0.0, 1.0, 0.0}, lift, dark);
+    // Two wipers parked along the glass's foot, each rising a little towards the middle.
+    const double arm = reach * 0.62;
+    for (const double start : {-reach * 0.85, reach * 0.05}) {
+      const std::vector<art::Point> line{{base + up * 0.025, start},
+                                         {base + up * 0.075, start + arm}};
+      add_patch(mesh_, stroke(line, 0.014, kMaxEdge), on_top, {0.0, 1.0, 0.0}, lift + 0.004,
+                dark);
+    }
   }
 
   Mesh take() { return std::move(mesh_); }
