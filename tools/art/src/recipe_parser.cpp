@@ -245,6 +245,17 @@ Body3d read_body3d(Fields& car, double length, double width, double height, cons
   Body3d b;
   Fields group = car.objectOrEmpty("body3d");
   b.rear = read_features(group, "rear", Plane::Front, front);
+  const Extent top{-width / 2, width / 2, length, width, length};
+  b.top = read_features(group, "top", Plane::Front, top);
+  if (group.has("twoTone")) {
+    Fields tone = group.object("twoTone");
+    if (tone.has("above") == tone.has("below"))
+      tone.fail("give exactly one of above or below (the height where the two colours meet)");
+    b.twoToneBelow = tone.has("below");
+    b.twoToneAt = tone.number(b.twoToneBelow ? "below" : "above", 0.0, height);
+    b.twoTone = finish_or(tone, "fill", Finish{Fill::Second, {}});
+    tone.rejectUnread();
+  }
   if (const auto list = group.optionalField("plan")) {
     for (std::size_t i = 0; i < list->size(); ++i) {
       const Fields item = list->item(i);

@@ -118,6 +118,17 @@ const BrokenCase kBrokenCases[] = {
     {"ViewFromAbove",
      [](json& c) { c[0]["body3d"] = json::parse(R"({"view": "top"})"); },
      {"picture 1", "'body3d.view'", "front, rear"}},
+    {"TwoToneAboveAndBelow",
+     [](json& c) { c[0]["body3d"] = json::parse(R"({"twoTone": {"above": 1.0, "below": 0.6}})"); },
+     {"picture 1", "'body3d.twoTone'", "exactly one of above or below"}},
+    {"TwoToneAboveTheRoof",
+     [](json& c) { c[0]["body3d"] = json::parse(R"({"twoTone": {"above": 2.5}})"); },
+     {"picture 1", "'body3d.twoTone.above'", "must be from"}},
+    {"TopPartPastTheNose",
+     [](json& c) {
+       c[0]["body3d"] = json::parse(R"({"top": [{"shape": [[0.0, 1.0], [0.1, 9.0], [0.1, 1.0]]}]})");
+     },
+     {"picture 1", "'body3d.top[0].shape[1][1]'", "must be from"}},
     {"SurfaceWithoutSpan",
      [](json& c) { c[0]["surfaces"][0]["along"] = json::array({1}); },
      {"picture 1", "'surfaces[0].along'", "[from x, to x]"}},

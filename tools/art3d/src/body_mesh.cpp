@@ -1,5 +1,6 @@
 #include "body_mesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,23 +13,34 @@ constexpr double kStation = 0.025;
 
 // One ring: up the near side from the centre of the underside to the centre of the roof, then
 // down the far side.
-std::vector<Vec3> ring(const BodyShape& shape, double x) {
+std::vector<Vec3> ring(const BodyShape& shape, double x, double split,
+                       const std::vector<double>& levels) {
   const BodyShape::Span s = shape.span(x);
-  std::vector<Vec3> near;
+  std::vector<double> heights;
   for (int k = 0; k <= kHeights; ++k) {
     const double t = (1.0 - std::cos(std::numbers::pi * k / kHeights)) / 2.0;
-    const double y = s.low + (s.high - s.low) * t;
-    near.push_back({x, y, shape.half_width(x, y)});
+    heights.push_back(s.low + (s.high - s.low) * t);
   }
+  // Every ring gets the two points beside the split, so the colours meet on a level line.
+  if (split >= 0.0) {
+    for (double d : {-0.0015, 0.0015}) heights.push_back(std::clamp(split + d, s.low, s.high));
+  }
+  for (double y : levels) heights.push_back(std::clamp(y, s.low, s.high));
+  // The first stays the underside's middle and the last the top's, where the two sides meet.
+  std::sort(heights.begin() + 1, heights.end());
+  std::vector<Vec3> near;
+  for (double y : heights) near.push_back({x, y, shape.half_width(x, y)});
   std::vector<Vec3> all;
   for (const Vec3& p : near) all.push_back({p.x, p.y, shape.centre() + p.z});
-  for (int k = kHeights - 1; k >= 1; --k) {
+  for (std::size_t k = near.size() - 2; k >= 1; --k) {
     all.push_back({x, near[k].y, shape.centre() - near[k].z});
   }
   return all;
 }
 
-void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, std::uint16_t paint) {
+void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front,
+               const std::function<std::uint16_t(std::uint32_t, std::uint32_t, std::uint32_t)>&
+                   material) {
   Vec3 centre;
   for (std::uint32_t id : ids) centre = centre + mesh.points[id];
   centre = centre * (1.0 / static_cast<double>(ids.size()));
@@ -37,15 +49,16 @@ void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front, st
     const std::uint32_t a = ids[i];
     const std::uint32_t b = ids[(i + 1) % ids.size()];
     if (front)
-      mesh.add_triangle(c, b, a, paint);
+      mesh.add_triangle(c, b, a, material(c, b, a));
     else
-      mesh.add_triangle(c, a, b, paint);
+      mesh.add_triangle(c, a, b, material(c, a, b));
   }
 }
 
 }  // namespace
 
-Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
+Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
+               const std::function<bool(Vec3)>& cut, const std::vector<double>& levels) {
   Mesh mesh;
   const double from = shape.tail() + 0.002;
   const double to = shape.nose() - 0.002;
@@ -54,20 +67,28 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint) {
   for (int i = 0; i <= stations; ++i) {
     const double x = from + (to - from) * i / stations;
     std::vector<std::uint32_t> ids;
-    for (const Vec3& p : ring(shape, x)) ids.push_back(mesh.add_point(p));
+    for (const Vec3& p : ring(shape, x, tone.at, levels)) ids.push_back(mesh.add_point(p));
     rings.push_back(std::move(ids));
   }
+  const auto material = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+    if (tone.at < 0.0) return paint;
+    const double y = (mesh.points[p].y + mesh.points[q].y + mesh.points[r].y) / 3.0;
+    return (y > tone.at) != tone.below ? tone.other : paint;
+  };
   for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
     const auto& a = rings[i];
     const auto& b = rings[i + 1];
     for (std::size_t k = 0; k < a.size(); ++k) {
       const std::size_t n = (k + 1) % a.size();
-      mesh.add_triangle(a[k], b[k], b[n], paint);
-      mesh.add_triangle(a[k], b[n], a[n], paint);
+      const auto open = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        return cut && cut(mesh.points[p]) && cut(mesh.points[q]) && cut(mesh.points[r]);
+      };
+      if (!open(a[k], b[k], b[n])) mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
+      if (!open(a[k], b[n], a[n])) mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
     }
   }
-  close_end(mesh, rings.front(), false, paint);
-  close_end(mesh, rings.back(), true, paint);
+  close_end(mesh, rings.front(), false, material);
+  close_end(mesh, rings.back(), true, material);
   mesh.smooth_normals();
   return mesh;
 }

@@ -130,12 +130,16 @@ double BodyShape::arch_low(double x) const {
   const double r = w.look.diameter / 2.0;
   const double clearance = r + 0.035;
   double low = 0.0;
+  // A single wheel on the centre line (a three-wheeler's) runs under the body: cutting its arch
+  // across the whole car would take the sides away over it.
   const struct {
     double at;
     art::Arch arch;
-  } axles[] = {{w.rear, w.rearArch}, {w.rear + w.wheelbase, w.frontArch}};
+    bool single;
+  } axles[] = {{w.rear, w.rearArch, w.singleRear},
+               {w.rear + w.wheelbase, w.frontArch, w.singleFront}};
   for (const auto& axle : axles) {
-    if (axle.arch == art::Arch::Covered) continue;
+    if (axle.arch == art::Arch::Covered || axle.single) continue;
     const double dx = std::abs(x - axle.at);
     if (dx >= clearance) continue;
     const double top = axle.arch == art::Arch::Flat
@@ -229,7 +233,7 @@ double BodyShape::top_at(double x, double z) const {
 double BodyShape::front_at(double u, double y) const {
   const double need = std::abs(u);
   double x = std::min(nose_at(y), nose_);
-  const double stop = std::max(tail_, x - 1.5);
+  const double stop = std::max(tail_, x - kEndReach);
   while (x > stop && half_width(x, y) < need) x -= 0.004;
   // Found to the millimetre, so lamps and grilles laid on the nose are smooth enough to mirror.
   double out = std::min(x + 0.004, nose_);
@@ -247,7 +251,7 @@ namespace zarvella::art3d {
 double BodyShape::rear_at(double u, double y) const {
   const double need = std::abs(u);
   double x = std::max(tail_at(y), tail_);
-  const double stop = std::min(nose_, x + 1.5);
+  const double stop = std::min(nose_, x + kEndReach);
   while (x < stop && half_width(x, y) < need) x += 0.004;
   double out = std::max(x - 0.004, tail_);
   for (int i = 0; i < 10 && x < stop; ++i) {

@@ -8,6 +8,10 @@
 
 namespace zarvella::art3d {
 
+// How far back from the nose (or on from the tail) a part of the front may wrap round the body's
+// corner: a bumper's ends; a part wider than the body there stops on the side at this depth.
+inline constexpr double kEndReach = 0.6;
+
 // What a solid of the car is: its side outline, how wide it is and where it stands across the
 // car, how its sides lean in, and how round it is in plan and across its top.
 struct SolidForm {

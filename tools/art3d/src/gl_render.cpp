@@ -40,7 +40,7 @@ void main() {
 )";
 
 // Sheen codes follow the Sheen enum: paint, glass, chrome, lamp, lens, satin, matte, rubber,
-// screen.
+// screen, cabin, window.
 const char* kFragmentShader = R"(#version 120
 uniform vec3 eye, key, zenith, horizon, ground;
 uniform float keyStrength, skyStrength, maskOnly;
@@ -55,7 +55,7 @@ void main() {
   // The outline of the car for the checks: red where the body is (not glass, nor an open car's
   // screen), green where a tyre of the near side is.
   if (maskOnly > 0.5) {
-    gl_FragColor = vec4(k == 1 || k == 8 ? 0.0 : 1.0, k == 7 && p.z > 0.0 ? 1.0 : 0.0, 0.0, 1.0);
+    gl_FragColor = vec4(k == 1 || k == 8 || k == 10 ? 0.0 : 1.0, k == 7 && p.z > 0.0 ? 1.0 : 0.0, 0.0, 1.0);
     return;
   }
   float diffuseK = 0.72, f0 = 0.03, reflMax = 0.35, shine = 300.0, gloss = 0.55, glow = 0.03;

@@ -18,6 +18,8 @@ enum class Sheen {
   Matte,   // black plastic, grille openings, canvas
   Rubber,  // tyres
   Screen,  // an open car's windscreen: clear glass standing free
+  Cabin,   // the inside seen through the windows: seats, trim, the lining
+  Window,  // a window with the cabin behind it: tinted glass that lets it show
 };
 
 struct Material {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "body_mesh.hpp"
+#include "race_number.hpp"
 #include "triangulate.hpp"
 #include "wheel_mesh.hpp"
 
@@ -20,6 +21,41 @@ constexpr double kMaxEdge = 0.03;
 constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
+constexpr double kHalfPi = 1.5707963267948966;
+
+// Whether a stretch of the upper faces reaches this place along the car.
+bool surface_spans(const BodyShape& shape, const art::Surface& s, double x) {
+  const BodyShape::Span span = shape.span(x);
+  return x >= s.from && x <= s.to && span.high >= s.low && span.high <= s.high + 0.02;
+}
+
+// How far across the car a stretch of the upper faces reaches at this place.
+double surface_reach(const BodyShape& shape, const art::Surface& s, double x) {
+  const BodyShape::Span span = shape.span(x);
+  const double y = std::clamp(s.low, span.low, span.high);
+  // Glass stops short of the side glass; a two-tone roof reaches the side's own paint,
+  // which stops just below it, so no body colour shows between them.
+  const double margin = s.finish.fill == art::Fill::Glass ? s.pillar * 1.5 + 0.03 : s.pillar;
+  return std::max(shape.half_width(x, y), shape.half_width(x, span.high - 0.05)) - margin;
+}
+
+// Whether most of a side part stands above the body: an open car's windscreen seen edge-on.
+bool above(const BodyShape& shape, const std::vector<art::Point>& poly) {
+  int count = 0;
+  for (const art::Point& p : poly)
+    if (p.y > shape.span(std::clamp(p.x, shape.tail(), shape.nose())).high + 0.02) ++count;
+  return count * 2 > static_cast<int>(poly.size());
+}
+
+bool inside(const std::vector<art::Point>& poly, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const art::Point a = poly[i];
+    const art::Point b = poly[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
 
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
@@ -145,6 +181,9 @@ class PartLayer {
       behind(poly, material);
       return;
     }
+    // A panel in the two-tone's own colour is what the flat drawing paints the two-tone with;
+    // the 3D body is already in that colour there, and the panel would only shimmer on it.
+    if (two_tone_panel(f)) return;
     if (f.kind == art::FeatureKind::Spare) {
       // Carried in the wing, its outer face flush with the car's widest point.
       const double z = recipe_.width / 2.0 - 0.13 * f.radius * 2.0;
@@ -156,6 +195,10 @@ class PartLayer {
     // screen itself is laid across the car.
     if (f.finish.fill == art::Fill::Glass && above_body(poly)) return;
     const bool twin = f.far || f.finish.fill == art::Fill::Glass;
+    // A side window: the body behind it is cut away (Glazing), so the cabin shows through it.
+    const std::uint16_t pane = f.finish.fill == art::Fill::Glass && f.kind == art::FeatureKind::Shape
+                                   ? materials_.of(Material{{0.08, 0.1, 0.14}, Sheen::Window})
+                                   : material;
     if (f.thick > 0.0 && f.kind == art::FeatureKind::Shape) {
       for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
         mesh_.append(body_mesh(BodyShape(part_form(recipe_, f, sign)), material));
@@ -164,13 +207,14 @@ class PartLayer {
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
-      lay(f, poly, place, {0.0, 0.0, sign}, lift, material);
+      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
     }
   }
 
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
   void end(const art::Feature& f, double lift, bool tail) {
+    if (two_tone_panel(f)) return;
     const std::vector<art::Point> poly = outline_of(f);
     // Glass standing free of the body is an open car's windscreen: clear, raked back, framed.
     // A part drawn behind it at the same place is its frame: only its rim is laid, so the screen
@@ -183,11 +227,17 @@ class PartLayer {
     for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, mirror](double u, double y) {
-        const double across = u * mirror;
+        double across = u * mirror;
         const double x = screen || frame ? f.at - (y - low) * kScreenRake
                          : f.at >= 0.0   ? f.at
                          : tail          ? shape_.rear_at(across, y)
                                          : shape_.front_at(across, y);
+        // A part wider than the body near its end keeps to the body's side instead of standing
+        // out in the air (the bus's flat face, drawn to the full width).
+        if (!screen && !frame && f.at < 0.0) {
+          const double w = shape_.half_width(x, y);
+          if (w > 0.0 && w < std::abs(across)) across = std::copysign(w, across);
+        }
         return Vec3{x, y, -across};
       };
       if (screen || frame) {
@@ -202,6 +252,19 @@ class PartLayer {
         continue;
       }
       lay(f, poly, place, {tail ? -1.0 : 1.0, 0.0, 0.0}, lift, material);
+    }
+  }
+
+  // A part seen from above (a stripe over the bonnet and the roof): u across, along the car.
+  void top(const art::Feature& f, double lift) {
+    const std::uint16_t material = materials_.of(f.finish);
+    for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
+      const Place place = [&, mirror](double u, double along) {
+        const double x = std::clamp(along, shape_.tail() + 0.003, shape_.nose() - 0.003);
+        const double z = -u * mirror;
+        return Vec3{x, shape_.top_at(x, z), z};
+      };
+      lay(f, outline_of(f), place, {0.0, 1.0, 0.0}, lift, material);
     }
   }
 
@@ -221,30 +284,27 @@ class PartLayer {
   void surface(const art::Surface& s, double lift) {
     // A windscreen catches more of the sky than the side glass does, which keeps the two apart.
     const std::uint16_t material = s.finish.fill == art::Fill::Glass
-                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Glass})
+                                       ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Window})
                                        : materials_.of(s.finish);
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
          x += step) {
-      const BodyShape::Span span = shape_.span(x);
-      if (span.high >= s.low && span.high <= s.high + 0.02) xs.push_back(x);
+      if (surface_spans(shape_, s, x)) xs.push_back(x);
     }
-    constexpr int kAcross = 16;
+    constexpr int kAcross = 24;
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-      const auto reach = [&](double x) {
-        const BodyShape::Span span = shape_.span(x);
-        const double y = std::clamp(s.low, span.low, span.high);
-        return std::max(shape_.half_width(x, y), shape_.half_width(x, span.high - 0.05)) -
-               (s.pillar * 1.5 + 0.03);
-      };
+      const auto reach = [&](double x) { return surface_reach(shape_, s, x); };
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);
       if (r0 <= 0.02 || r1 <= 0.02) continue;
       std::vector<Triangle2> cells;
+      // Closer together towards the edges, where the top curves down into the sides: a wide cell
+      // there would cut under the curve and let the body show through in teeth.
+      const auto across = [](int j) { return std::sin((-1.0 + 2.0 * j / kAcross) * kHalfPi); };
       for (int j = 0; j < kAcross; ++j) {
-        const double f0 = -1.0 + 2.0 * j / kAcross;
-        const double f1 = -1.0 + 2.0 * (j + 1) / kAcross;
+        const double f0 = across(j);
+        const double f1 = across(j + 1);
         const art::Point a{xs[i], f0}, b{xs[i + 1], f0}, c{xs[i + 1], f1}, d{xs[i], f1};
         cells.push_back({a, b, c});
         cells.push_back({a, c, d});
@@ -254,6 +314,36 @@ class PartLayer {
         return Vec3{x, std::max(shape_.top_at(x, z), s.low), z};
       };
       add_patch(mesh_, cells, place, {0.0, 1.0, 0.0}, lift, material);
+    }
+    if (s.finish.fill == art::Fill::Glass && xs.size() > 3) wipers(s, xs, lift);
+  }
+
+  // A windscreen's parked wipers and the dark scuttle below them, where the bonnet ends: what
+  // tells a windscreen from the bonnet it runs into.
+  void wipers(const art::Surface& s, const std::vector<double>& xs, double lift) {
+    const bool towards_nose = shape_.span(xs.back()).high < shape_.span(xs.front()).high;
+    // Only the screen the camera looks at: the windscreen, or the rear window seen from behind.
+    if (towards_nose == recipe_.body3d.fromBehind) return;
+    const double base = towards_nose ? xs.back() : xs.front();
+    const double up = towards_nose ? -1.0 : 1.0;  // along the car, up the glass
+    const double reach = surface_reach(shape_, s, base);
+    if (reach < 0.3) return;
+    const std::uint16_t dark = materials_.of(art::Finish{art::Fill::Dark, {}});
+    const Place on_top = [&](double x, double z) {
+      const double xc = std::clamp(x, shape_.tail(), shape_.nose());
+      return Vec3{xc, shape_.top_at(xc, z), z};
+    };
+    // The scuttle: a dark strip across the car just ahead of the glass.
+    const std::vector<art::Point> scuttle{{base - up * 0.005, -reach}, {base - up * 0.005, reach},
+                                          {base - up * 0.05, reach}, {base - up * 0.05, -reach}};
+    add_patch(mesh_, triangulate(scuttle, kMaxEdge), on_top, {0.0, 1.0, 0.0}, lift, dark);
+    // Two wipers parked along the glass's foot, each rising a little towards the middle.
+    const double arm = reach * 0.62;
+    for (const double start : {-reach * 0.85, reach * 0.05}) {
+      const std::vector<art::Point> line{{base + up * 0.025, start},
+                                         {base + up * 0.075, start + arm}};
+      add_patch(mesh_, stroke(line, 0.014, kMaxEdge), on_top, {0.0, 1.0, 0.0}, lift + 0.004,
+                dark);
     }
   }
 
@@ -272,12 +362,20 @@ class PartLayer {
   }
 
  private:
-  bool above_body(const std::vector<art::Point>& poly) const {
-    int above = 0;
-    for (const art::Point& p : poly)
-      if (p.y > shape_.span(std::clamp(p.x, shape_.tail(), shape_.nose())).high + 0.02) ++above;
-    return above * 2 > static_cast<int>(poly.size());
+  // A shape in the two-tone's colour lying within its part of the body (to a few centimetres).
+  bool two_tone_panel(const art::Feature& f) const {
+    const art::Body3d& b = recipe_.body3d;
+    if (b.twoToneAt < 0.0 || f.kind != art::FeatureKind::Shape || f.thick > 0.0 ||
+        f.finish.fill != b.twoTone.fill || f.finish.fill == art::Fill::Custom)
+      return false;
+    for (const art::Vertex& v : f.points) {
+      const bool inside = b.twoToneBelow ? v.y <= b.twoToneAt + 0.05 : v.y >= b.twoToneAt - 0.05;
+      if (!inside) return false;
+    }
+    return true;
   }
+
+  bool above_body(const std::vector<art::Point>& poly) const { return above(shape_, poly); }
 
   Vec3 side_point(const art::Feature& f, double x, double y, double sign) const {
     const double xc = std::clamp(x, shape_.tail(), shape_.nose());
@@ -309,10 +407,13 @@ class PartLayer {
         return;
       case art::FeatureKind::Spare:
         return;
-      case art::FeatureKind::Roundel:
-        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift,
-                  materials_.of(Material{{0.95, 0.95, 0.93}, Sheen::Paint}));
+      case art::FeatureKind::Roundel: {
+        add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
+        const double height = f.radius * (f.number > 99 ? 0.62 : f.number > 9 ? 0.95 : 1.2);
+        add_patch(mesh_, race_number(f.number, f.cx, f.cy, height), place, outward, lift + 0.002,
+                  materials_.of(Material{{0.07, 0.07, 0.08}, Sheen::Paint}));
         return;
+      }
       case art::FeatureKind::Grille:
         add_patch(mesh_, triangulate(poly, kMaxEdge), place, outward, lift, material);
         add_patch(mesh_, grille_bars(f, poly), place, outward, lift + 0.002,
@@ -343,7 +444,75 @@ Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTa
   for (const art::Feature& f : recipe.front) layer.end(f, lift += 0.0012, false);
   lift = 0.004;
   for (const art::Feature& f : recipe.body3d.rear) layer.end(f, lift += 0.0012, true);
+  // Over the surfaces (a stripe crosses a two-tone roof), under nothing else.
+  lift = 0.006;
+  for (const art::Feature& f : recipe.body3d.top) layer.top(f, lift += 0.0012);
   return layer.take();
+}
+
+Glazing::Glazing(const art::CarRecipe& recipe, const BodyShape& shape) : shape_(shape) {
+  for (const art::Feature& f : recipe.side) {
+    if (f.finish.fill != art::Fill::Glass || f.kind != art::FeatureKind::Shape) continue;
+    std::vector<art::Point> poly = art::flatten(f.points, true);
+    if (above(shape, poly)) continue;
+    for (const art::Point& p : poly) {
+      from_ = std::min(from_, p.x);
+      to_ = std::max(to_, p.x);
+    }
+    side_.push_back(std::move(poly));
+  }
+  for (const art::Surface& s : recipe.surfaces) {
+    if (s.finish.fill != art::Fill::Glass) continue;
+    screens_.push_back(s);
+    from_ = std::min(from_, std::max(s.from, shape.tail()));
+    to_ = std::max(to_, std::min(s.to, shape.nose()));
+  }
+}
+
+// A few centimetres in from the glass's edge, so the cut is always covered by the pane.
+constexpr double kGlassInset = 0.02;
+
+std::vector<double> Glazing::levels() const {
+  std::vector<double> out;
+  for (const auto& poly : side_) {
+    double low = 1e9, high = -1e9;
+    for (const art::Point& p : poly) {
+      low = std::min(low, p.y);
+      high = std::max(high, p.y);
+    }
+    for (double y : {low + kGlassInset + 0.002, high - kGlassInset - 0.002})
+      if (std::none_of(out.begin(), out.end(), [&](double v) { return std::abs(v - y) < 0.01; }))
+        out.push_back(y);
+  }
+  return out;
+}
+
+double Glazing::sill() const {
+  double low = 1e9;
+  for (const auto& poly : side_)
+    for (const art::Point& p : poly) low = std::min(low, p.y);
+  return side_.empty() ? -1.0 : low;
+}
+
+bool Glazing::behind_glass(Vec3 p, double depth) const {
+  constexpr double kInset = kGlassInset;
+  for (const auto& poly : side_) {
+    if (inside(poly, p.x, p.y) && inside(poly, p.x - kInset, p.y) &&
+        inside(poly, p.x + kInset, p.y) && inside(poly, p.x, p.y - kInset) &&
+        inside(poly, p.x, p.y + kInset))
+      return true;
+  }
+  for (const art::Surface& s : screens_) {
+    if (!surface_spans(shape_, s, p.x - kInset) || !surface_spans(shape_, s, p.x + kInset))
+      continue;
+    if (p.y < s.low + kInset) continue;
+    const double reach = std::min(surface_reach(shape_, s, p.x - kInset),
+                                  surface_reach(shape_, s, p.x + kInset));
+    if (std::abs(p.z - shape_.centre()) < reach - kInset &&
+        p.y >= shape_.top_at(p.x, p.z) - depth)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace zarvella::art3d

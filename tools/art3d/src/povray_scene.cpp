@@ -1,5 +1,6 @@
 #include "povray_scene.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -8,6 +9,9 @@
 namespace zarvella::art3d {
 
 namespace {
+
+// How much of the light a window lets through: enough to show the seats and the far pillars.
+constexpr double kWindowFilter = 0.6;
 
 std::string vec(Vec3 v) {
   char text[96];
@@ -27,6 +31,9 @@ std::string finish_of(Sheen sheen) {
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.3 specular 0.9 roughness 0.001 "
              "reflection{0.22,0.6 fresnel on} conserve_energy}";
+    case Sheen::Window:
+      return "finish{ambient 0 diffuse 0.12 specular 0.9 roughness 0.001 "
+             "reflection{0.1,0.5 fresnel on} conserve_energy}";
     case Sheen::Screen:
       return "finish{ambient 0 diffuse 0.05 specular 0.9 roughness 0.001 reflection{0.08,0.4 "
              "fresnel on}}";
@@ -42,6 +49,8 @@ std::string finish_of(Sheen sheen) {
              "metallic}";
     case Sheen::Matte:
       return "finish{ambient 0.03 diffuse 0.55 specular 0.12 roughness 0.05}";
+    case Sheen::Cabin:
+      return "finish{ambient 0 diffuse 0.3 specular 0.04 roughness 0.1}";
     case Sheen::Rubber:
       return "finish{ambient 0.03 diffuse 0.5 specular 0.06 roughness 0.1}";
   }
@@ -74,29 +83,55 @@ void write_light(std::ostringstream& out, const CarModel& m, const LightRig& lig
   out << "plane{y,0 no_image pigment{rgb " << vec(light.ground) << "} finish{diffuse 0.5}}\n";
 }
 
-void write_mesh(std::ostringstream& out, const CarModel& m) {
+// The car as two meshes: the glass, which lets the cabin and what is beyond the car show through
+// it, and everything else.
+void write_mesh_part(std::ostringstream& out, const CarModel& m, bool glass) {
   const Mesh& mesh = m.mesh;
-  out << "mesh2{\nvertex_vectors{" << mesh.points.size();
-  for (const Vec3& p : mesh.points) out << ",\n" << vec(p);
-  out << "}\nnormal_vectors{" << mesh.normals.size();
-  for (const Vec3& n : mesh.normals) out << ",\n" << vec(n);
+  std::vector<std::int64_t> index(mesh.points.size(), -1);
+  std::vector<std::uint32_t> used;
+  std::size_t faces = 0;
+  const auto wanted = [&](const Mesh::Triangle& t) {
+    return (m.materials[t.material].sheen == Sheen::Window) == glass;
+  };
+  for (const Mesh::Triangle& t : mesh.triangles) {
+    if (!wanted(t)) continue;
+    ++faces;
+    for (std::uint32_t v : {t.a, t.b, t.c}) {
+      if (index[v] >= 0) continue;
+      index[v] = static_cast<std::int64_t>(used.size());
+      used.push_back(v);
+    }
+  }
+  if (faces == 0) return;
+  out << "mesh2{\nvertex_vectors{" << used.size();
+  for (std::uint32_t v : used) out << ",\n" << vec(mesh.points[v]);
+  out << "}\nnormal_vectors{" << used.size();
+  for (std::uint32_t v : used) out << ",\n" << vec(mesh.normals[v]);
   out << "}\ntexture_list{" << m.materials.size();
   for (const Material& mat : m.materials) {
-    // A free-standing screen lets the cockpit show through it.
+    // A free-standing screen lets the cockpit show through it; the windows let the cabin show.
     std::string pigment = rgb(mat.colour);
-    if (mat.sheen == Sheen::Screen) {
+    if (mat.sheen == Sheen::Screen || mat.sheen == Sheen::Window) {
       char filter[96];
-      std::snprintf(filter, sizeof filter, "rgbf <%.5f,%.5f,%.5f,0.82>", to_linear(mat.colour.r),
-                    to_linear(mat.colour.g), to_linear(mat.colour.b));
+      std::snprintf(filter, sizeof filter, mat.sheen == Sheen::Screen ? "rgbf <%.5f,%.5f,%.5f,%.2f>" : "rgbt <%.5f,%.5f,%.5f,%.2f>", to_linear(mat.colour.r),
+                    to_linear(mat.colour.g), to_linear(mat.colour.b),
+                    mat.sheen == Sheen::Screen ? 0.82 : kWindowFilter);
       pigment = filter;
     }
     out << ",\ntexture{pigment{" << pigment << "} " << finish_of(mat.sheen) << "}";
   }
-  out << "}\nface_indices{" << mesh.triangles.size();
+  out << "}\nface_indices{" << faces;
   for (const Mesh::Triangle& t : mesh.triangles) {
-    out << ",\n<" << t.a << "," << t.b << "," << t.c << ">," << t.material;
+    if (!wanted(t)) continue;
+    out << ",\n<" << index[t.a] << "," << index[t.b] << "," << index[t.c] << ">," << t.material;
   }
-  out << "}\ninterior{ior 1.5}\n}\n";
+  out << "}\n";
+  out << "interior{ior 1.5}\n}\n";
+}
+
+void write_mesh(std::ostringstream& out, const CarModel& m) {
+  write_mesh_part(out, m, false);
+  write_mesh_part(out, m, true);
 }
 
 }  // namespace

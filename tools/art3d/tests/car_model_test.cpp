@@ -8,6 +8,8 @@
 
 #include "body_mesh.hpp"
 #include "body_shape.hpp"
+#include "parts.hpp"
+#include "race_number.hpp"
 #include "sample_recipe.hpp"
 #include "zarvella/art/recipe_parser.hpp"
 
@@ -68,6 +70,99 @@ TEST(CarModel, PartsSitOnTheBodyAndWheelsStandOnTheRoad) {
   EXPECT_GE(model.materials.size(), 6u);
   for (const Mesh::Triangle& t : model.mesh.triangles)
     ASSERT_LT(t.material, model.materials.size());
+}
+
+bool has_sheen(const CarModel& model, Sheen sheen) {
+  for (const Mesh::Triangle& t : model.mesh.triangles)
+    if (model.materials[t.material].sheen == sheen) return true;
+  return false;
+}
+
+// Through a window the cabin shows: the skin is open behind the glass (never beside it), and the
+// seats and the lining are there to be seen.
+TEST(CarModel, TheWindowsShowTheCabin) {
+  const art::CarRecipe car = sample();
+  const BodyShape shape(car);
+  const Glazing glazing(car, shape);
+  // The middle of the side window, on both sides; its frame and the door below it are not.
+  const double middle = shape.half_width(2.2, 1.15);
+  EXPECT_TRUE(glazing.behind_glass({2.2, 1.15, middle}));
+  EXPECT_TRUE(glazing.behind_glass({2.2, 1.15, -middle}));
+  EXPECT_FALSE(glazing.behind_glass({2.2, 0.7, shape.half_width(2.2, 0.7)}));
+  EXPECT_FALSE(glazing.behind_glass({1.06, 0.96, shape.half_width(1.06, 0.96)}));
+  // The windscreen's middle, and the bonnet ahead of it.
+  EXPECT_TRUE(glazing.behind_glass({2.9, shape.top_at(2.9, 0.0), 0.0}));
+  EXPECT_FALSE(glazing.behind_glass({3.8, shape.top_at(3.8, 0.0), 0.0}));
+
+  const Mesh whole = body_mesh(shape, 0);
+  const Mesh open = body_mesh(shape, 0, {}, [&](Vec3 p) { return glazing.behind_glass(p); });
+  EXPECT_LT(open.triangles.size(), whole.triangles.size());
+  for (const Mesh::Triangle& t : open.triangles) {
+    ASSERT_FALSE(glazing.behind_glass(open.points[t.a]) && glazing.behind_glass(open.points[t.b]) &&
+                 glazing.behind_glass(open.points[t.c]));
+  }
+  const CarModel model = build_car_model(car);
+  EXPECT_TRUE(has_sheen(model, Sheen::Window));
+  EXPECT_TRUE(has_sheen(model, Sheen::Cabin));
+}
+
+// A two-tone body's colours meet on a level line round the car.
+TEST(CarModel, ATwoToneBodyMeetsOnALevelLine) {
+  art::CarRecipe car = sample();
+  car.body3d.twoToneAt = 1.0;
+  const Mesh body = body_mesh(BodyShape(car), 0, {1.0, false, 1});
+  int upper = 0, lower = 0;
+  for (const Mesh::Triangle& t : body.triangles) {
+    const double y = (body.points[t.a].y + body.points[t.b].y + body.points[t.c].y) / 3.0;
+    if (t.material == 1) {
+      ++upper;
+      ASSERT_GT(y, 0.998);
+    } else {
+      ++lower;
+      ASSERT_LT(y, 1.002);
+    }
+  }
+  EXPECT_GT(upper, 100);
+  EXPECT_GT(lower, 100);
+  // Below instead: the lower part takes the other colour.
+  const Mesh below = body_mesh(BodyShape(car), 0, {1.0, true, 1});
+  for (const Mesh::Triangle& t : below.triangles) {
+    const double y = (below.points[t.a].y + below.points[t.b].y + below.points[t.c].y) / 3.0;
+    ASSERT_EQ(t.material == 1, y < 1.0);
+  }
+}
+
+// A race number is drawn digit by digit, centred on its disc and no taller than it asks.
+TEST(CarModel, RaceNumbersAreDrawnDigitByDigit) {
+  for (const int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 130}) {
+    SCOPED_TRACE(number);
+    const auto strokes = race_number(number, 2.0, 0.5, 0.2);
+    ASSERT_FALSE(strokes.empty());
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const Triangle2& t : strokes)
+      for (const art::Point& p : t) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+    const int digits = static_cast<int>(std::to_string(number).size());
+    EXPECT_NEAR((x0 + x1) / 2.0, 2.0, 0.05);
+    EXPECT_GE(y0, 0.5 - 0.1 - 0.02);
+    EXPECT_LE(y1, 0.5 + 0.1 + 0.02);
+    EXPECT_LE(x1 - x0, digits * 0.2 * 0.78 + 0.02);
+  }
+  // A two-digit number is wider than a one-digit one.
+  const auto width = [](int n) {
+    double x0 = 1e9, x1 = -1e9;
+    for (const Triangle2& t : race_number(n, 0.0, 0.0, 0.2))
+      for (const art::Point& p : t) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+      }
+    return x1 - x0;
+  };
+  EXPECT_GT(width(18), width(8) * 1.5);
 }
 
 TEST(CarModel, EveryShippedRecipeBuildsABodyOfItsRealSize) {

@@ -144,6 +144,14 @@ struct Body3d {
   double tailRound = -1.0;
   bool fromBehind = false;    // seen from the rear three-quarter: a car best known by its tail
   std::vector<Feature> rear;  // parts on the tail, as front parts are on the nose
+  // Parts seen from above, laid on the bonnet, roof and boot: x across from the centre line
+  // (negative towards the near side), y along the car from the tail (a stripe over the top).
+  std::vector<Feature> top;
+  // The body above this height (or below it, with twoToneBelow) is in the twoTone finish: a
+  // bus's upper body, a bubble car's lower; negative: none.
+  double twoToneAt = -1.0;
+  bool twoToneBelow = false;
+  Finish twoTone{Fill::Second, {}};
 };
 
 struct CarRecipe {
