@@ -48,7 +48,11 @@ const page = Object.assign({}, drawing, {
     drawing.hide();
     const again = document.getElementById('again');
     again.style.display = 'flex';
-    again.addEventListener('pointerdown', playAgain, { once: true });
+    // Played again as a fresh press on this page ends: not as it starts (the rest of the touch
+    // would land on a page being replaced), and never by the end of the press that quit.
+    let pressed = false;
+    again.addEventListener('pointerdown', () => { pressed = true; });
+    again.addEventListener('pointerup', () => { if (pressed) { pressed = false; playAgain(); } });
   },
 });
 
