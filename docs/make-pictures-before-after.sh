@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Draws docs/pictures-before-after.png: the pictures a reviewer named as the weakest, each as an
 # earlier build drew it (BEFORE: a folder of car-NNN.png from that build) beside the current one;
-# with SET=best, the ten that were named best instead (docs/pictures-best-before-after.png).
-# Usage: [SET=best OUT=docs/pictures-best-before-after.png] docs/make-pictures-before-after.sh
+# with SET=best, the ten that were named best instead (docs/pictures-best-before-after.png); with
+# SET=review, the blind review's wrong answers of the 3D pictures, against the 3D pictures the
+# reviewers saw (docs/pictures-review-before-after.png).
+# Usage: [SET=best|review OUT=docs/pictures-....png] docs/make-pictures-before-after.sh
 #        BEFORE_DIR [AFTER_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,8 +51,37 @@ best=(
   "79|Rolls-Royce Phantom V"
   "38|Austin FX4"
 )
+review=(
+  "4|Austin 7: too tall, van-like"
+  "49|Chevrolet Camaro: the Mopars' generic full-width grille"
+  "74|Plymouth Road Runner: the same generic grille"
+  "75|Dodge Challenger: the same generic grille"
+  "146|Hummer H1: too tall and narrow, a Jeep's face"
+  "149|Mercedes-Benz M-Class: long and low-nosed like a minivan"
+  "90|Honda Civic: round lamps at the ends of a slat grille, nothing more"
+  "91|Honda Accord: a generic 1980s saloon"
+  "93|Toyota Corolla: nothing separates it from a Sunny"
+  "147|Toyota RAV4: nothing distinctive"
+  "151|Škoda Octavia: nothing separates it from a Superb"
+  "155|Seat Ibiza: nothing separates it from an Uno or a 205"
+  "159|Nissan Micra: could be a Fiesta or a Clio"
+  "172|Lamborghini Gallardo: a generic mid-engined wedge"
+  "61|Toyota 2000GT: taken for an E-Type"
+  "67|Triumph Spitfire: taken for an Alfa Spider"
+  "128|Lexus LS 400: taken for an S-Class"
+  "156|Daewoo Matiz: taken for a Twingo"
+  "175|Lexus LFA: taken for an NSX"
+  "131|McLaren F1: still wedge-like"
+  "166|Koenigsegg Agera RS: a Countach-like wedge, no Koenigsegg face"
+  "55|Lamborghini Miura: still wedge-like"
+  "178|Aston Martin DB9: only fair"
+)
 out=${OUT:-docs/pictures-before-after.png}
-if [ "${SET:-weakest}" = best ]; then rows=("${best[@]}"); else rows=("${weakest[@]}"); fi
+case "${SET:-weakest}" in
+  best) rows=("${best[@]}") ;;
+  review) rows=("${review[@]}") ;;
+  *) rows=("${weakest[@]}") ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 i=0

@@ -165,6 +165,7 @@ Wheels read_wheels(Fields& car, double length, double width) {
   w.look.rimColour = colour_or(r, "rimColour", Colour{0.80, 0.81, 0.83});
   w.look.whitewall = r.flagOr("whitewall", false);
   w.look.tread = r.flagOr("tread", false);
+  w.look.tyreWidth = r.numberOr("tyreWidth", 0.05, 0.45, 0.0);
   w.look.spokes = r.integerOr("spokes", 3, 40, default_spokes(w.look.rim));
   const std::string single = r.has("single") ? r.text("single") : "";
   if (single != "" && single != "front" && single != "rear") {

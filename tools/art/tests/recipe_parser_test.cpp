@@ -103,6 +103,9 @@ const BrokenCase kBrokenCases[] = {
     {"TrackWiderThanTheCar",
      [](json& c) { c[0]["wheels"]["track"] = 1.75; },
      {"picture 1", "'wheels.track'", "must be from 0.3 to 1.7"}},
+    {"TyreTooWide",
+     [](json& c) { c[0]["wheels"]["tyreWidth"] = 0.9; },
+     {"picture 1", "'wheels.tyreWidth'", "must be from 0.05 to 0.45"}},
     {"SingleWheelAtTheSide",
      [](json& c) { c[0]["wheels"]["single"] = "left"; },
      {"picture 1", "'wheels.single'", "front, rear"}},
@@ -215,6 +218,7 @@ TEST(RecipeParser, OptionalFieldsTakeTheirDocumentedDefaults) {
   EXPECT_DOUBLE_EQ(car.pitch, 7.0);
   EXPECT_DOUBLE_EQ(car.shoulder, 1.42 * 0.6);
   EXPECT_DOUBLE_EQ(car.wheels.look.rimSize, 0.62);
+  EXPECT_DOUBLE_EQ(car.wheels.look.tyreWidth, 0.0);  // a quarter of the diameter in 3D
   EXPECT_FALSE(car.wheels.singleFront);
   EXPECT_EQ(car.wheels.frontArch, Arch::Round);
   EXPECT_EQ(car.side[0].layer, Layer::Body);

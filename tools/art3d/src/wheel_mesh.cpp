@@ -112,8 +112,10 @@ void rim(Mesh& mesh, const WheelFrame& w, const art::WheelLook& look, double rim
   }
 }
 
-double tyre_half_width(double diameter) {
-  return std::clamp(diameter * 0.13, 0.06, 0.14);
+// A quarter of the diameter unless the recipe says (a vintage car's tall narrow tyres).
+double tyre_half_width(const art::WheelLook& look) {
+  if (look.tyreWidth > 0.0) return look.tyreWidth / 2.0;
+  return std::clamp(look.diameter * 0.13, 0.06, 0.14);
 }
 
 void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
@@ -121,7 +123,7 @@ void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
   const WheelFrame w{centre, outward};
   const double r = look.diameter / 2.0;
   const double rimR = r * look.rimSize;
-  const double half = tyre_half_width(look.diameter);
+  const double half = tyre_half_width(look);
   const std::uint16_t rubber = materials.of(Material{{0.07, 0.07, 0.075}, Sheen::Rubber});
   std::vector<std::pair<double, double>> tyre;
   // The tread and the sidewalls' bulge, from the inner bead round to the outer one.
@@ -161,7 +163,7 @@ Mesh spare_wheel(const art::WheelLook& look, double diameter, Vec3 centre, doubl
 // however narrow the track the recipe gives.
 double wheel_offset(const art::CarRecipe& recipe) {
   const art::Wheels& w = recipe.wheels;
-  const double flush = recipe.width / 2.0 - tyre_half_width(w.look.diameter) - 0.03;
+  const double flush = recipe.width / 2.0 - tyre_half_width(w.look) - 0.03;
   return std::max(w.track / 2.0, flush);
 }
 

@@ -11,6 +11,7 @@
 #include "parts.hpp"
 #include "race_number.hpp"
 #include "sample_recipe.hpp"
+#include "wheel_mesh.hpp"
 #include "zarvella/art/recipe_parser.hpp"
 
 namespace zarvella::art3d {
@@ -70,6 +71,26 @@ TEST(CarModel, PartsSitOnTheBodyAndWheelsStandOnTheRoad) {
   EXPECT_GE(model.materials.size(), 6u);
   for (const Mesh::Triangle& t : model.mesh.triangles)
     ASSERT_LT(t.material, model.materials.size());
+}
+
+// A vintage car's tall narrow tyres: the recipe's width, still flush with the body's side.
+TEST(CarModel, ATyreOfItsOwnWidthIsNarrowerAndStaysInsideTheBody) {
+  art::CarRecipe car = sample();
+  const auto near_side = [](const art::CarRecipe& c) {
+    MaterialTable materials(c);
+    Box b;
+    for (const Vec3& p : wheels_mesh(c, materials).points) {
+      if (p.z <= 0.0) continue;
+      b.low.z = std::min(b.low.z, p.z);
+      b.high.z = std::max(b.high.z, p.z);
+    }
+    return b;
+  };
+  const Box modern = near_side(car);
+  car.wheels.look.tyreWidth = 0.06;
+  const Box vintage = near_side(car);
+  EXPECT_LT(vintage.high.z - vintage.low.z, modern.high.z - modern.low.z - 0.04);
+  EXPECT_LE(vintage.high.z, car.width / 2.0);
 }
 
 bool has_sheen(const CarModel& model, Sheen sheen) {

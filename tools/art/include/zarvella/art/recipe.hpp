@@ -25,6 +25,7 @@ struct WheelLook {
   Colour rimColour;
   bool whitewall = false;
   bool tread = false;  // chunky off-road tread blocks
+  double tyreWidth = 0.0;  // metres across the tread; 0 for a quarter of the diameter
   int spokes = 5;
 };
 
