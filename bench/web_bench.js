@@ -90,14 +90,18 @@ async function trace(browser, url) {
 
 // The page's memory: the private memory (resident, not shared with other processes) of the
 // largest renderer, read from the system; in a browser of its own, that is the page's.
+async function rendererIds(cdp) {
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  return processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+}
 async function rendererPrivate(browser) {
   const cdp = await browser.newBrowserCDPSession();
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const ids = await rendererIds(cdp);
   await cdp.detach();
   let largest = 0;
-  for (const info of processInfo.filter((p) => p.type === 'renderer')) {
+  for (const id of ids) {
     try {
-      const rollup = fs.readFileSync('/proc/' + info.id + '/smaps_rollup', 'utf8');
+      const rollup = fs.readFileSync('/proc/' + id + '/smaps_rollup', 'utf8');
       const kbOf = (field) => Number(rollup.match(new RegExp(field + ':\\s+(\\d+) kB'))[1]);
       largest = Math.max(largest, (kbOf('Private_Dirty') + kbOf('Private_Clean')) * 1024);
     } catch (e) { /* it ended */ }
@@ -184,11 +188,20 @@ async function tapping(browser, url, taps) {
 // that the bench's own work in the two pages is alike. In a browser of its own each, so that the
 // page's renderer is the only one; the allocators' figures of Chromium's memory dump at the end.
 const READ_EVERY_MS = 250;
-async function playedLevel(browser, url) {
+// A phone page whose renderer's peak memory is sampled while show(page, started) runs, and
+// whose allocators are read at its end.
+async function sampledPage(browser, show) {
   const context = await browser.newContext(h.PHONE);
   const page = await context.newPage();
   const memory = sampler(browser);
   const started = Date.now();
+  await show(page, started);
+  memory.stop = true;
+  const allocators = await rendererAllocators(browser);
+  await context.close();
+  return { peak: memory.peak, ms: Date.now() - started, allocators };
+}
+const playedLevel = (browser, url) => sampledPage(browser, async (page, started) => {
   await page.goto(url + '?test&noworker&quiet');
   let rights = 0;
   for (;;) {
@@ -202,26 +215,14 @@ async function playedLevel(browser, url) {
     if (right) rights += 1;
   }
   await page.waitForTimeout(1500);  // the stars run up to the level's score
-  memory.stop = true;
-  const allocators = await rendererAllocators(browser);
-  await context.close();
-  return { peak: memory.peak, ms: Date.now() - started, allocators };
-}
-async function bareShown(browser, url, ms) {
-  const context = await browser.newContext(h.PHONE);
-  const page = await context.newPage();
-  const memory = sampler(browser);
-  const started = Date.now();
+});
+const bareShown = (browser, url, ms) => sampledPage(browser, async (page, started) => {
   await page.goto(url);
   while (Date.now() - started < ms) {
     await page.waitForTimeout(READ_EVERY_MS);
     await page.evaluate(() => (window.bare ? window.bare.firstFrame() : 0));
   }
-  memory.stop = true;
-  const allocators = await rendererAllocators(browser);
-  await context.close();
-  return { peak: memory.peak, allocators };
-}
+});
 
 // Chromium's own account of the page's renderer (its memory dump): MB by allocator.
 const ALLOCATORS = ['malloc', 'partition_alloc', 'blink_gc', 'v8', 'canvas', 'cc', 'discardable'];
@@ -235,9 +236,8 @@ async function rendererAllocators(browser) {
   await cdp.send('Tracing.requestMemoryDump', { deterministic: false, levelOfDetail: 'detailed' });
   await cdp.send('Tracing.end');
   await complete;
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const renderers = new Set(await rendererIds(cdp));
   await cdp.detach();
-  const renderers = new Set(processInfo.filter((p) => p.type === 'renderer').map((p) => p.id));
   let largest = {};
   for (const e of events) {
     if (e.ph !== 'v' || !renderers.has(e.pid)) continue;
