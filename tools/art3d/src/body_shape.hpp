@@ -67,6 +67,8 @@ class BodyShape {
   double crown_from(double x) const;
   // Whether this point of the side view is in a wheel arch, cut out of the body.
   bool in_arch(double x, double y) const;
+  // The side outline's lowest point at this place along the car, before the arches are cut.
+  double outline_low(double x) const { return outline_span(x).low; }
   // The frontmost and rearmost points of the side outline at height y.
   double nose_at(double y) const;
   double tail_at(double y) const;

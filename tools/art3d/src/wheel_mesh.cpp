@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "body_shape.hpp"
+
 namespace zarvella::art3d {
 
 namespace {
@@ -70,7 +72,7 @@ void spoke(Mesh& mesh, const WheelFrame& w, double from, double to, double angle
 }
 
 void rim(Mesh& mesh, const WheelFrame& w, const art::WheelLook& look, double rimR, double face,
-         MaterialTable& materials) {
+         MaterialTable& materials, bool backed) {
   const std::uint16_t metal = materials.of(Material{look.rimColour, Sheen::Satin});
   const std::uint16_t chrome = materials.of(Material{{0.85, 0.87, 0.9}, Sheen::Chrome});
   const std::uint16_t dark = materials.of(Material{{0.06, 0.06, 0.07}, Sheen::Matte});
@@ -98,7 +100,8 @@ void rim(Mesh& mesh, const WheelFrame& w, const art::WheelLook& look, double rim
               chrome);
       return;
     default: {
-      disc(mesh, w, rimR * 0.86, face - 0.05, dark);
+      // Spokes in the open (no well behind) are seen through, from either side.
+      if (backed) disc(mesh, w, rimR * 0.86, face - 0.05, dark);
       const bool wire = look.rim == RimStyle::Wire;
       const double half = wire ? 0.0035 : rimR * (look.rim == RimStyle::Multispoke ? 0.06 : 0.12);
       for (int i = 0; i < look.spokes; ++i) {
@@ -119,7 +122,7 @@ double tyre_half_width(const art::WheelLook& look) {
 }
 
 void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
-           MaterialTable& materials) {
+           MaterialTable& materials, bool well = true) {
   const WheelFrame w{centre, outward};
   const double r = look.diameter / 2.0;
   const double rimR = r * look.rimSize;
@@ -135,16 +138,18 @@ void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
   }
   revolve(mesh, w, tyre, rubber);
   // The wheel well's dark back, so the arch never shows the sky through the car; only above the
-  // axle, so no second dark wheel shows below.
-  disc(mesh, w, r + 0.035, -half - 0.02, materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte}),
-       true);
+  // axle, so no second dark wheel shows below. A wheel standing clear under the body (a vintage
+  // car's, under its wing) has no well: seen past the nose it showed as a black disc.
+  if (well)
+    disc(mesh, w, r + 0.035, -half - 0.02,
+         materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte}), true);
   if (look.whitewall) {
     const std::uint16_t white = materials.of(Material{{0.93, 0.93, 0.9}, Sheen::Satin});
     revolve(mesh, w,
             {{rimR + (r - rimR) * 0.75, half * 0.96}, {rimR + (r - rimR) * 0.2, half * 0.93}},
             white);
   }
-  rim(mesh, w, look, rimR, half * 0.72, materials);
+  rim(mesh, w, look, rimR, half * 0.72, materials, well);
 }
 
 }  // namespace
@@ -175,14 +180,17 @@ Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials) {
     double x;
     bool single;
   } axles[] = {{w.rear, w.singleRear}, {w.rear + w.wheelbase, w.singleFront}};
+  const BodyShape shape(recipe);
   for (const auto& axle : axles) {
+    // The body's side reaches down round the tyre's top, so the arch needs its dark well.
+    const bool well = shape.outline_low(axle.x) < 2.0 * r - 0.05;
     if (axle.single) {
       wheel(mesh, w.look, {axle.x, r, 0.0}, 1.0, materials);
       continue;
     }
     const double z = wheel_offset(recipe);
-    wheel(mesh, w.look, {axle.x, r, z}, 1.0, materials);
-    wheel(mesh, w.look, {axle.x, r, -z}, -1.0, materials);
+    wheel(mesh, w.look, {axle.x, r, z}, 1.0, materials, well);
+    wheel(mesh, w.look, {axle.x, r, -z}, -1.0, materials, well);
   }
   mesh.smooth_normals();
   return mesh;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -91,6 +93,31 @@ TEST(CarModel, ATyreOfItsOwnWidthIsNarrowerAndStaysInsideTheBody) {
   const Box vintage = near_side(car);
   EXPECT_LT(vintage.high.z - vintage.low.z, modern.high.z - modern.low.z - 0.04);
   EXPECT_LE(vintage.high.z, car.width / 2.0);
+}
+
+// Under an arch the wheel's dark well closes the body behind the tyre, reaching above it; a wheel
+// standing clear under a vintage car's body has none, or it shows past the nose as a black disc.
+TEST(CarModel, OnlyAWheelUnderAnArchHasAWellBehindIt) {
+  const auto highest_at_front_axle = [](const art::CarRecipe& c) {
+    MaterialTable materials(c);
+    double top = 0.0;
+    const double axle = c.wheels.rear + c.wheels.wheelbase;
+    for (const Vec3& p : wheels_mesh(c, materials).points)
+      if (std::abs(p.x - axle) < c.wheels.look.diameter) top = std::max(top, p.y);
+    return top;
+  };
+  const art::CarRecipe arched = sample();
+  const double tyre_top = arched.wheels.look.diameter;
+  EXPECT_GT(highest_at_front_axle(arched), tyre_top + 0.02);
+
+  nlohmann::json clear = art::testing::sample_car(1);
+  // The nose ends above the front tyre, as a bonnet between separate wings does.
+  clear["body"] = {{0.02, 0.3, 0.05}, {0.0, 0.9, 0.1}, {0.9, 0.95, 0.1}, {1.3, 1.42, 0.2},
+                   {2.6, 1.42, 0.2},  {3.2, 0.9, 0.1}, {4.4, 0.8, 0.15}, {4.38, 0.66, 0.02},
+                   {3.05, 0.66},      {2.95, 0.3}};
+  const art::CarRecipe open =
+      art::parse_recipes("[" + clear.dump() + "]", "sample.json").at(0);
+  EXPECT_LE(highest_at_front_axle(open), tyre_top + 0.001);
 }
 
 bool has_sheen(const CarModel& model, Sheen sheen) {
