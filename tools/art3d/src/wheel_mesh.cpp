@@ -121,8 +121,13 @@ double tyre_half_width(const art::WheelLook& look) {
   return std::clamp(look.diameter * 0.13, 0.06, 0.14);
 }
 
+// Which wheel well a wheel gets: the near side's arches are seen from outside and need the dark
+// back; the far side's are seen only from under the car, from inside, where the well showed as a
+// dark disc round the tyre with the rim's back as a pale wedge below it.
+enum class Well { Open, Near, Far };
+
 void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
-           MaterialTable& materials, bool well = true) {
+           MaterialTable& materials, Well well = Well::Near) {
   const WheelFrame w{centre, outward};
   const double r = look.diameter / 2.0;
   const double rimR = r * look.rimSize;
@@ -140,16 +145,17 @@ void wheel(Mesh& mesh, const art::WheelLook& look, Vec3 centre, double outward,
   // The wheel well's dark back, so the arch never shows the sky through the car; only above the
   // axle, so no second dark wheel shows below. A wheel standing clear under the body (a vintage
   // car's, under its wing) has no well: seen past the nose it showed as a black disc.
-  if (well)
-    disc(mesh, w, r + 0.035, -half - 0.02,
-         materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte}), true);
+  const std::uint16_t shadow = materials.of(Material{{0.03, 0.03, 0.035}, Sheen::Matte});
+  if (well == Well::Near) disc(mesh, w, r + 0.035, -half - 0.02, shadow, true);
+  // Seen from inside, a far wheel shows its tyre round the dark of the hub and the brake.
+  if (well == Well::Far) disc(mesh, w, rimR, -half * 0.6, shadow);
   if (look.whitewall) {
     const std::uint16_t white = materials.of(Material{{0.93, 0.93, 0.9}, Sheen::Satin});
     revolve(mesh, w,
             {{rimR + (r - rimR) * 0.75, half * 0.96}, {rimR + (r - rimR) * 0.2, half * 0.93}},
             white);
   }
-  rim(mesh, w, look, rimR, half * 0.72, materials, well);
+  rim(mesh, w, look, rimR, half * 0.72, materials, well != Well::Open);
 }
 
 }  // namespace
@@ -189,8 +195,8 @@ Mesh wheels_mesh(const art::CarRecipe& recipe, MaterialTable& materials) {
       continue;
     }
     const double z = wheel_offset(recipe);
-    wheel(mesh, w.look, {axle.x, r, z}, 1.0, materials, well);
-    wheel(mesh, w.look, {axle.x, r, -z}, -1.0, materials, well);
+    wheel(mesh, w.look, {axle.x, r, z}, 1.0, materials, well ? Well::Near : Well::Open);
+    wheel(mesh, w.look, {axle.x, r, -z}, -1.0, materials, well ? Well::Far : Well::Open);
   }
   mesh.smooth_normals();
   return mesh;

@@ -97,18 +97,23 @@ TEST(CarModel, ATyreOfItsOwnWidthIsNarrowerAndStaysInsideTheBody) {
 
 // Under an arch the wheel's dark well closes the body behind the tyre, reaching above it; a wheel
 // standing clear under a vintage car's body has none, or it shows past the nose as a black disc.
-TEST(CarModel, OnlyAWheelUnderAnArchHasAWellBehindIt) {
-  const auto highest_at_front_axle = [](const art::CarRecipe& c) {
+// The far side's arches are seen only from under the car, where a well showed as a dark disc
+// round the tyre: there the tyre alone.
+TEST(CarModel, OnlyAWheelUnderANearArchHasAWellBehindIt) {
+  const auto highest_at_front_axle = [](const art::CarRecipe& c, double side) {
     MaterialTable materials(c);
     double top = 0.0;
     const double axle = c.wheels.rear + c.wheels.wheelbase;
     for (const Vec3& p : wheels_mesh(c, materials).points)
-      if (std::abs(p.x - axle) < c.wheels.look.diameter) top = std::max(top, p.y);
+      if (std::abs(p.x - axle) < c.wheels.look.diameter && p.z * side > 0.0)
+        top = std::max(top, p.y);
     return top;
   };
+  constexpr double kNear = 1.0, kFar = -1.0;
   const art::CarRecipe arched = sample();
   const double tyre_top = arched.wheels.look.diameter;
-  EXPECT_GT(highest_at_front_axle(arched), tyre_top + 0.02);
+  EXPECT_GT(highest_at_front_axle(arched, kNear), tyre_top + 0.02);
+  EXPECT_LE(highest_at_front_axle(arched, kFar), tyre_top + 0.001);
 
   nlohmann::json clear = art::testing::sample_car(1);
   // The nose ends above the front tyre, as a bonnet between separate wings does.
@@ -117,7 +122,8 @@ TEST(CarModel, OnlyAWheelUnderAnArchHasAWellBehindIt) {
                    {3.05, 0.66},      {2.95, 0.3}};
   const art::CarRecipe open =
       art::parse_recipes("[" + clear.dump() + "]", "sample.json").at(0);
-  EXPECT_LE(highest_at_front_axle(open), tyre_top + 0.001);
+  for (const double side : {kNear, kFar})
+    EXPECT_LE(highest_at_front_axle(open, side), tyre_top + 0.001);
 }
 
 bool has_sheen(const CarModel& model, Sheen sheen) {
