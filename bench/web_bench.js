@@ -120,19 +120,7 @@ function sampler(browser) {
   return state;
 }
 
-// What a player taps next on what the last frame drew: the right name where the question waits
-// for an answer (right), or the button or card that leads on (other); neither while it moves.
-function nextStep(shown) {
-  const find = (test) => shown.find(test);
-  const card = find((e) => e.overlay === 'interstitial');
-  const car = find((e) => e.art === 'car' && e.ready);
-  const right = car && find(h.text(questions[car.picture - 1].correctName));
-  const other = card ? card.close
-    : find(h.art('play_button')) || find(h.art('continue_button')) || find(h.art('got_it_button')) ||
-      find(h.art('next_button')) || find(h.art('new_game_button'));
-  if (!other && right && find(h.art('answer_button')) && !find(h.art('result_panel'))) return { right };
-  return { other };
-}
+const nextStep = (shown) => h.nextStep(shown, questions);
 
 // Plays a fresh game at twenty times the game's clock, tapping the right name TAPS times.
 async function tapping(browser, url, taps) {

@@ -94,6 +94,20 @@ async function questionShown(page, questions) {
   return questions[car.picture - 1];
 }
 
+// What a player taps next on what the last frame drew: the right name where the question waits
+// for an answer (right), or the button or card that leads on (other); neither while it moves.
+function nextStep(shown, questions) {
+  const find = (test) => shown.find(test);
+  const card = find((e) => e.overlay === 'interstitial');
+  const car = find((e) => e.art === 'car' && e.ready);
+  const right = car && find(text(questions[car.picture - 1].correctName));
+  const other = card ? card.close
+    : find(art('play_button')) || find(art('continue_button')) || find(art('got_it_button')) ||
+      find(art('next_button')) || find(art('new_game_button'));
+  if (!other && right && find(art('answer_button')) && !find(art('result_panel'))) return { right };
+  return { other };
+}
+
 // The site to test and the folder for its shots, from the command line.
 function folders() {
   return { site: path.resolve(process.argv[2] || path.join(ROOT, 'build-web/site')),
@@ -122,4 +136,4 @@ function bank() {
   return rows.map((row) => Object.fromEntries(row.split('\t').map((v, i) => [header[i], v])));
 }
 
-module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, intoGame, questionShown, folders, checks, bank };
+module.exports = { chromium, ENGINE, ROOT, CHROMIUM, PHONE, BROWSER_ARGS, serve, phone, drawn, waitFor, waitGone, art, text, touch, pointAt, touchOrClick, intoGame, questionShown, nextStep, folders, checks, bank };

@@ -50,14 +50,8 @@ async function openBrowser(profile) {
 // Plays on as a player would, as fast as the game lets it, until the browser dies.
 async function play(page) {
   for (;;) {
-    const shown = await h.drawn(page);
-    const find = (test) => shown.find(test);
-    const car = find((e) => e.art === 'car' && e.ready);
-    const right = car && find(h.text(questions[car.picture - 1].correctName));
-    const card = find((e) => e.overlay === 'interstitial');
-    const target = card ? card.close
-      : find(h.art('play_button')) || find(h.art('continue_button')) || find(h.art('got_it_button')) ||
-        find(h.art('next_button')) || find(h.art('new_game_button')) || (find(h.art('answer_button')) && right);
+    const { right, other } = h.nextStep(await h.drawn(page), questions);
+    const target = right || other;
     if (target) await page.mouse.click(target.x + target.w / 2, target.y + target.h / 2);
     await page.waitForTimeout(30);
   }

@@ -249,6 +249,7 @@ async function main() {
   try {
     await landscape(server, shots);
     await withoutProbe(server);
+    await heldPictures(server);
   } catch (error) {
     check(error.message, false);
   } finally {
@@ -259,6 +260,38 @@ async function main() {
 
 // Opened as a player opens it, without ?test: the page draws its first frame with no script
 // error, and the tests' probe is neither loaded nor fetched.
+// Over several levels the page holds decoded no more than three car pictures (the shown one, the
+// next one asked for and the last, within the budget of pictures not kept), however often a
+// level's draws were repeated, and of each animation at rest only its first pictures.
+async function heldPictures(server) {
+  const { browser, context } = await h.phone();
+  const page = await context.newPage();
+  page.on('pageerror', (e) => check('no script error: ' + e.message, false));
+  try {
+    await page.goto(server.url + '?test&speed=8&noworker');
+    let rights = 0;
+    for (const until = Date.now() + 60000; rights < 8 && Date.now() < until;) {
+      const { right, other } = h.nextStep(await h.drawn(page), questions);
+      if (right || other) await h.touch(page, right || other);
+      if (right) rights += 1;
+      await page.waitForTimeout(right || other ? 150 : 40);
+    }
+    await h.waitFor(page, 'the next question', (e) => e.art === 'answer_button' && e.ready, 20000);
+    await page.waitForTimeout(500);
+    const held = await page.evaluate(() => window.zarvella.heldPictures());
+    const of = (art) => held.filter((name) => name.startsWith(art + '-'));
+    check('after ' + rights + ' right answers the decoded car pictures are at most three: the shown one, the next and the last (' +
+          of('car').join(' ') + ')', rights === 8 && of('car').length <= 3);
+    for (const [art, all] of [['mark_correct', 30], ['mark_wrong', 30], ['star_gauge', 60]]) {
+      check('of the ' + all + ' pictures of ' + art + ', ' + of(art).length + ' held decoded at rest', of(art).length <= 20);
+    }
+  } catch (error) {
+    check(error.message, false);
+  } finally {
+    await browser.close();
+  }
+}
+
 async function withoutProbe(server) {
   const { browser, context } = await h.phone();
   const page = await context.newPage();

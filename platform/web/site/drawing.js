@@ -5,7 +5,9 @@ import { log, traced } from './log.js';
 
 export const canvas = document.getElementById('stage');
 const ctx = canvas.getContext('2d', { alpha: false });
-const PICTURE_BUDGET = 16 << 20;  // decoded bytes kept; a game shows 201 car pictures
+// Decoded bytes held of the pictures the game screen does not keep (a game shows 201 car
+// pictures): past it, those not drawn in the last frame are given back.
+const PICTURE_BUDGET = 4 << 20;
 // The canvas is drawn at most at twice the CSS pixels: the pictures are no wider than the stage,
 // so a third pixel per CSS pixel sharpens only the texts, and at a phone's DPR 3 it would cost
 // 12 MB per copy of the canvas (the page, its snapshot and the compositor's).
@@ -53,6 +55,15 @@ const ahead = [];
 const AHEAD_AT_ONCE = 1;
 let aheadFetching = 0;
 
+// A kept animation longer than its head (the marks, the gauges) holds only its first pictures
+// decoded, so that it always starts at once, and the rest as their fetched files: while it plays,
+// the pictures just ahead of the one drawn are decoded (a tenth of a second's worth at least,
+// decoding takes a few milliseconds each), and those it has left are given back a moment later.
+// Holding all of them decoded cost 10 MB for the four animations of a question.
+const ANIMATION_HEAD = 10;
+const ANIMATION_AHEAD = 10;
+const ANIMATION_LINGER_FRAMES = 5;
+const animations = new Map();  // art -> its last picture's number
 // Pictures drawn alike share one bitmap, under the first one's name (the build lists them).
 const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
   .split(' ').filter(Boolean).map((pair) => pair.split('=')));
@@ -65,10 +76,9 @@ const crops = new Map(((document.querySelector('meta[name="zarvella-picture-crop
     return [name, box.split(',').map(Number)];
   }));
 
-function decoded(name) {
+function fetched(name) {
   return fetch('assets/' + name + '.webp')
-    .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))))
-    .then((blob) => createImageBitmap(blob));
+    .then((response) => (response.ok ? response.blob() : Promise.reject(new Error(response.status))));
 }
 
 // A picture is an ImageBitmap, or for the first frame's an image element the HTML decoded.
@@ -79,32 +89,63 @@ function release(bitmap) {
 export function pictureName(art, number) { return art + '-' + String(number).padStart(3, '0'); }
 
 // The picture's entry, its fetch started if it has none; started: a decode already under way
-// (the first frame's, begun by the HTML itself).
-export function picture(drawnName, started) {
+// (the first frame's, begun by the HTML itself); encodedOnly: fetched and held undecoded (an
+// animation's picture past its head).
+export function picture(drawnName, started, encodedOnly) {
   const name = samePictures.get(drawnName) || drawnName;
   let entry = pictures.get(name);
   if (entry) return entry;
-  // kept: held for the whole run; untilDrawn: held until its first frame on the stage.
-  entry = { bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
-            fetched: null, crop: crops.get(name) || null };
+  // kept: held for the whole run; untilDrawn: held until its first frame on the stage; encoded:
+  // the fetched file, where the bitmap is made again whenever it is wanted; wanted: the last frame
+  // that drew it or a picture just before it in its animation.
+  entry = { name, bitmap: null, ready: false, bytes: 0, lastFrame: frameNo, kept: false, untilDrawn: false,
+            fetched: null, decoding: null, encoded: null, wanted: frameNo, crop: crops.get(name) || null };
   pictures.set(name, entry);
-  entry.fetched = (started || decoded(name))
-    .then((bitmap) => {
-      if (pictures.get(name) !== entry) return release(bitmap);
-      entry.bitmap = bitmap;
-      entry.ready = true;
-      entry.bytes = bitmap.width * bitmap.height * 4;
-      pictureBytes += entry.bytes;
-      arrived = true;
-      if (!firstFrameAt) traced('decoded ' + name);
-    })
-    .catch(() => {
-      entry.failed = true;
-      log.line('picture ' + name + ' is missing from the site');
-    });
+  const file = started ? null : fetched(name);
+  if (encodedOnly) {
+    entry.fetched = file.then((blob) => { entry.encoded = blob; }).catch(() => missing(entry));
+    return entry;
+  }
+  entry.fetched = (started || file.then((blob) => createImageBitmap(blob)))
+    .then((bitmap) => decodedInto(entry, bitmap))
+    .catch(() => missing(entry));
   return entry;
 }
-export function pictureCount() { return pictures.size; }
+function decodedInto(entry, bitmap) {
+  if (pictures.get(entry.name) !== entry) return release(bitmap);
+  entry.bitmap = bitmap;
+  entry.ready = true;
+  entry.bytes = bitmap.width * bitmap.height * 4;
+  pictureBytes += entry.bytes;
+  arrived = true;
+  if (!firstFrameAt) traced('decoded ' + entry.name);
+}
+function missing(entry) {
+  entry.failed = true;
+  log.line('picture ' + entry.name + ' is missing from the site');
+}
+// An animation's pictures from first to last wanted now: decoded from their files where they are not.
+function want(art, first, last) {
+  for (let n = first; n <= last; ++n) {
+    const entry = picture(pictureName(art, n), null, true);
+    entry.wanted = frameNo;
+    if (entry.ready || entry.decoding || !entry.encoded) continue;
+    entry.decoding = createImageBitmap(entry.encoded)
+      .then((bitmap) => { entry.decoding = null; decodedInto(entry, bitmap); })
+      .catch(() => { entry.decoding = null; missing(entry); });
+  }
+}
+// An animation's decoded picture it has left for a while, given back (its file stays).
+function undecode(entry) {
+  pictureBytes -= entry.bytes;
+  entry.bytes = 0;
+  entry.ready = false;
+  release(entry.bitmap);
+  entry.bitmap = null;
+}
+function existing(drawnName) { return pictures.get(samePictures.get(drawnName) || drawnName); }
+// The names of the pictures held decoded.
+export function heldPictures() { return [...pictures.values()].filter((e) => e.ready).map((e) => e.name); }
 
 // The first frame's pictures, which the HTML asks for and starts decoding itself before this
 // script has arrived: held until the stage has drawn them.
@@ -122,22 +163,35 @@ function drawnReady(entry) {
 function fetchAhead() {
   if (!firstFrameAt) return;  // the first frame comes first
   while (aheadFetching < AHEAD_AT_ONCE && ahead.length) {
-    const { name, keep } = ahead.shift();
-    const entry = picture(name);
+    const { name, keep, encodedOnly } = ahead.shift();
+    const entry = picture(name, null, encodedOnly);
     if (keep) entry.kept = true;
     else entry.untilDrawn = true;
-    if (entry.ready) continue;
+    if (entry.ready || entry.encoded) continue;
     aheadFetching += 1;
     entry.fetched.finally(() => { aheadFetching -= 1; fetchAhead(); });
   }
 }
 afterFirstFrame.push(fetchAhead);
 
+function keptBytes() {
+  let bytes = 0;
+  for (const entry of pictures.values()) if (entry.kept) bytes += entry.bytes;
+  return bytes;
+}
+// Past the budget, the pictures not kept and not drawn in the last frame are given back (all of
+// them, when the game asks); an animation's pictures it has left, a few frames after.
 function forget(all) {
+  let unkept = pictureBytes - keptBytes();
   for (const [name, entry] of pictures) {
+    if (entry.encoded) {
+      if (entry.ready && entry.wanted < frameNo - ANIMATION_LINGER_FRAMES) undecode(entry);
+      continue;
+    }
     if (entry.kept || entry.untilDrawn) continue;
-    if (!all && (pictureBytes <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
+    if (!all && (unkept <= PICTURE_BUDGET || entry.lastFrame >= frameNo)) continue;
     pictureBytes -= entry.bytes;
+    unkept -= entry.bytes;
     if (entry.bitmap) release(entry.bitmap);
     pictures.delete(name);
   }
@@ -269,12 +323,12 @@ export const drawing = {
     entry.lastFrame = frameNo;
     drawnReady(entry);
     if (!entry.ready) return;
-    ctx.save();
-    ctx.translate(flipX ? x + w : x, flipY ? y + h : y);
-    ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+    // Mirrored by its own transform rather than a saved and restored state: a saved state is an
+    // object for the collector, several per frame.
+    ctx.setTransform(flipX ? -dpr : dpr, 0, 0, flipY ? -dpr : dpr, dpr * (flipX ? x + w : x), dpr * (flipY ? y + h : y));
     ctx.globalAlpha = alpha;
     drawEntry(entry, 0, 0, w, h);
-    ctx.restore();
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
   },
   endBand(shade) {
     ctx.globalAlpha = shade;
@@ -285,10 +339,14 @@ export const drawing = {
     stageTransform();
   },
   drawPicture(art, number, x, y, w, h, alpha) {
-    const entry = picture(pictureName(art, number));
+    const last = animations.get(art);
+    if (last) want(art, number, Math.min(last, number + ANIMATION_AHEAD));
+    let entry = picture(pictureName(art, number));
     entry.lastFrame = frameNo;
     drawnReady(entry);
     if (entry.ready) entry.untilDrawn = false;
+    // An animation's picture not decoded in time: the nearest before it stands in.
+    for (let n = number - 1; last && !entry.ready && n >= 1; --n) entry = existing(pictureName(art, n)) || entry;
     if (!entry.ready) return;  // it arrives over the next frames
     ctx.globalAlpha = alpha;
     drawEntry(entry, x, y, w, h);
@@ -352,12 +410,23 @@ export const drawing = {
       performance.mark('zarvella-first-frame');
       for (const then of afterFirstFrame) setTimeout(then, 0);
     }
-    if (pictureBytes > PICTURE_BUDGET) forget(false);
+    forget(false);
   },
   picturesArrived() { const was = arrived; arrived = false; return was; },
   forgetPictures() { forget(true); },
   picturesAhead(art, first, last, keep) {
-    for (let n = first; n <= last; ++n) ahead.push({ name: pictureName(art, n), keep });
+    // A picture asked for ahead and not kept waits for its first frame only until the next one of
+    // its art is asked for: the next car drawn replaces the one before it (drawn again after a
+    // later tap), which would otherwise be held for the rest of the game.
+    if (!keep) {
+      const prefix = art + '-';
+      for (const entry of pictures.values()) if (entry.untilDrawn && entry.name.startsWith(prefix)) entry.untilDrawn = false;
+      for (let i = ahead.length - 1; i >= 0; --i) if (!ahead[i].keep && ahead[i].name.startsWith(prefix)) ahead.splice(i, 1);
+    }
+    if (keep && last - first + 1 > ANIMATION_HEAD) animations.set(art, last);
+    for (let n = first; n <= last; ++n) {
+      ahead.push({ name: pictureName(art, n), keep, encodedOnly: keep && n - first >= ANIMATION_HEAD });
+    }
     fetchAhead();
   },
   hide() { canvas.style.display = 'none'; },

@@ -3,7 +3,7 @@
 // texts in CSS pixels, the taps and their frames, the saves, the sounds, the log's lines.
 // window.zarvella is what the tests and the page bench read.
 import { firstFrameAt, fitted, frameNo, toCss, stageArea, linesOf, widthOf, picture, pictureName, cardBox,
-         pictureCount } from './drawing.js';
+         heldPictures } from './drawing.js';
 import { log } from './log.js';
 import { generationOf } from './storage.js';
 
@@ -115,6 +115,6 @@ export function install({ page, play, loop, store, sound, saved, game }) {
     // The game's level, total score and pending question.
     state: () => (game() ? JSON.parse(cString(Module._zw_state(game()))) : null),
     firstFrame: () => firstFrameAt,
-    pictureCount,
+    heldPictures,
   };
 }
