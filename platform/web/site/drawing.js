@@ -63,7 +63,7 @@ let aheadFetching = 0;
 const ANIMATION_HEAD = 10;
 const ANIMATION_AHEAD = 10;
 const ANIMATION_LINGER_FRAMES = 5;
-const animations = new Map();  // art -> its last picture's number
+const animations = new Map();  // art -> the numbers of its first and last pictures
 // Pictures drawn alike share one bitmap, under the first one's name (the build lists them).
 const samePictures = new Map(((document.querySelector('meta[name="zarvella-same-pictures"]') || {}).content || '')
   .split(' ').filter(Boolean).map((pair) => pair.split('=')));
@@ -126,8 +126,9 @@ function missing(entry) {
 }
 // An animation's pictures from first to last wanted now: decoded from their files where they are not.
 function want(art, first, last) {
+  const head = animations.get(art).first + ANIMATION_HEAD;
   for (let n = first; n <= last; ++n) {
-    const entry = picture(pictureName(art, n), null, true);
+    const entry = picture(pictureName(art, n), null, n >= head);
     entry.wanted = frameNo;
     if (entry.ready || entry.decoding || !entry.encoded) continue;
     entry.decoding = createImageBitmap(entry.encoded)
@@ -339,14 +340,14 @@ export const drawing = {
     stageTransform();
   },
   drawPicture(art, number, x, y, w, h, alpha) {
-    const last = animations.get(art);
-    if (last) want(art, number, Math.min(last, number + ANIMATION_AHEAD));
+    const animation = animations.get(art);
+    if (animation) want(art, number, Math.min(animation.last, number + ANIMATION_AHEAD));
     let entry = picture(pictureName(art, number));
     entry.lastFrame = frameNo;
     drawnReady(entry);
     if (entry.ready) entry.untilDrawn = false;
     // An animation's picture not decoded in time: the nearest before it stands in.
-    for (let n = number - 1; last && !entry.ready && n >= 1; --n) entry = existing(pictureName(art, n)) || entry;
+    for (let n = number - 1; animation && !entry.ready && n >= animation.first; --n) entry = existing(pictureName(art, n)) || entry;
     if (!entry.ready) return;  // it arrives over the next frames
     ctx.globalAlpha = alpha;
     drawEntry(entry, x, y, w, h);
@@ -423,7 +424,7 @@ export const drawing = {
       for (const entry of pictures.values()) if (entry.untilDrawn && entry.name.startsWith(prefix)) entry.untilDrawn = false;
       for (let i = ahead.length - 1; i >= 0; --i) if (!ahead[i].keep && ahead[i].name.startsWith(prefix)) ahead.splice(i, 1);
     }
-    if (keep && last - first + 1 > ANIMATION_HEAD) animations.set(art, last);
+    if (keep && last - first + 1 > ANIMATION_HEAD) animations.set(art, { first, last });
     for (let n = first; n <= last; ++n) {
       ahead.push({ name: pictureName(art, n), keep, encodedOnly: keep && n - first >= ANIMATION_HEAD });
     }
