@@ -262,7 +262,8 @@ async function main() {
 // error, and the tests' probe is neither loaded nor fetched.
 // Over several levels the page holds decoded no more than three car pictures (the shown one, the
 // next one asked for and the last, within the budget of pictures not kept), however often a
-// level's draws were repeated, and of each animation at rest only its first pictures.
+// level's draws were repeated, and of each animation at rest only its first pictures and those
+// about the one it last drew.
 async function heldPictures(server) {
   const { browser, context } = await h.phone();
   const page = await context.newPage();
@@ -283,7 +284,8 @@ async function heldPictures(server) {
     check('after ' + rights + ' right answers the decoded car pictures are at most three: the shown one, the next and the last (' +
           of('car').join(' ') + ')', rights === 8 && of('car').length <= 3);
     for (const [art, all] of [['mark_correct', 30], ['mark_wrong', 30], ['star_gauge', 60]]) {
-      check('of the ' + all + ' pictures of ' + art + ', ' + of(art).length + ' held decoded at rest', of(art).length <= 20);
+      // Its first ten, and at most the sixteen about the one it last drew (ten ahead, five behind).
+      check('of the ' + all + ' pictures of ' + art + ', ' + of(art).length + ' held decoded at rest', of(art).length <= 26);
     }
   } catch (error) {
     check(error.message, false);
