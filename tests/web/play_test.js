@@ -258,8 +258,6 @@ async function main() {
   finish();
 }
 
-// Opened as a player opens it, without ?test: the page draws its first frame with no script
-// error, and the tests' probe is neither loaded nor fetched.
 // Over several levels the page holds decoded no more than three car pictures (the shown one, the
 // next one asked for and the last, within the budget of pictures not kept), however often a
 // level's draws were repeated, and of each animation at rest only its first pictures and those
@@ -294,6 +292,8 @@ async function heldPictures(server) {
   }
 }
 
+// Opened as a player opens it, without ?test: the page draws its first frame with no script
+// error, and the tests' probe is neither loaded nor fetched.
 async function withoutProbe(server) {
   const { browser, context } = await h.phone();
   const page = await context.newPage();

@@ -92,7 +92,7 @@ export function pictureName(art, number) { return art + '-' + String(number).pad
 // (the first frame's, begun by the HTML itself); encodedOnly: fetched and held undecoded (an
 // animation's picture past its head).
 export function picture(drawnName, started, encodedOnly) {
-  const name = samePictures.get(drawnName) || drawnName;
+  const name = sharedName(drawnName);
   let entry = pictures.get(name);
   if (entry) return entry;
   // kept: held for the whole run; untilDrawn: held until its first frame on the stage; encoded:
@@ -144,7 +144,8 @@ function undecode(entry) {
   release(entry.bitmap);
   entry.bitmap = null;
 }
-function existing(drawnName) { return pictures.get(samePictures.get(drawnName) || drawnName); }
+function sharedName(drawnName) { return samePictures.get(drawnName) || drawnName; }
+function existing(drawnName) { return pictures.get(sharedName(drawnName)); }
 // The names of the pictures held decoded.
 export function heldPictures() { return [...pictures.values()].filter((e) => e.ready).map((e) => e.name); }
 
