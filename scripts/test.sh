@@ -89,7 +89,16 @@ step browser-tests bash tests/web/run.sh play
 grep -E '^(all checks passed|[0-9]+ check)' "$logs/browser-tests.log" | sed 's/^/   /'
 passed+=("the browser tests")
 
-phase "kill trial (the browser killed at random instants of play)"
+# The sanitizer build compiles at the lowest priority while the kill trial runs: the trial waits
+# on browsers restarting far more than it computes, and each alone takes minutes.
+asan_build() { cmake --preset asan && cmake --build --preset asan; }
+# (a session of its own, so that a run stopped early stops the whole build with it)
+setsid nice -n 19 bash -c "$(declare -f asan_build); asan_build" \
+  >"$logs/asan-build-background.log" 2>&1 </dev/null &
+asan_pid=$!
+trap 'kill -- -"$asan_pid" 2>/dev/null || true' EXIT
+
+phase "kill trial (the browser killed at random instants of play; the sanitizer build beside it)"
 step kill-trial bash tests/web/run.sh kill
 grep -E 'kills in' "$logs/kill-trial.log" | sed 's/^/   /'
 passed+=("the kill trial")
@@ -97,8 +106,9 @@ passed+=("the kill trial")
 # The suite once more under AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer:
 # every test but those of the art tools (not built there), the real window's and the package's.
 phase "sanitizer build and tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
-step asan-configure cmake --preset asan
-step asan-build cmake --build --preset asan
+asan_status=0
+wait "$asan_pid" || asan_status=$?
+step asan-build bash -c 'cat "$1"; exit "$2"' asan-build "$logs/asan-build-background.log" "$asan_status"
 ctest_step asan-tests "under the sanitizers" --preset asan
 
 printf '\ntests: all passed, 0 failed (%s) in %s\n' "$(IFS=,; echo "${passed[*]}" | sed 's/,/, /g')" "$(clock)"

@@ -2,7 +2,9 @@
 // every tenth kill is of redis-server instead): after every restart, every submission it
 // acknowledged is on the board. Clients behave as the game's
 // outbox does: a submission that got no answer is sent again, with its own id, until one comes.
-//   zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS SECONDS
+//   zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS
+// Every kill is made however long it takes (a sanitized build restarts slower); CTest's
+// timeout is what stops a trial that hangs.
 #include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
@@ -26,7 +28,6 @@
 namespace {
 
 using nlohmann::json;
-using Clock = std::chrono::steady_clock;
 namespace testing = zarvella::scores::testing;
 
 const std::string kStreak = "zarvella-streak";
@@ -85,14 +86,12 @@ std::unique_ptr<httplib::Client> clientOf(int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr
-        << "usage: zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS SECONDS\n";
+  if (argc != 4) {
+    std::cerr << "usage: zarvella_scores_kill_test SERVICE sqlite|redis|redis-split KILLS\n";
     return 2;
   }
   const std::string engine = argv[2];
   const int kills = std::atoi(argv[3]);
-  const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[4]));
   zarvella::testing::TempFolder folder;
   std::optional<testing::RedisServer> redis;
   const int port = testing::freeFixedPort(unsigned(::getpid()));
@@ -192,7 +191,7 @@ int main(int argc, char** argv) {
   for (int c = 0; c < kClients; ++c) clients.emplace_back(play, c * kPlayersPerClient);
   int done = 0;
   bool ok = true;
-  while (done < kills && Clock::now() < deadline && !stop) {
+  while (done < kills && !stop) {
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 15'000));
     ++done;
     if (redis && done % 10 == 0) {
@@ -234,9 +233,5 @@ int main(int argc, char** argv) {
             << " acknowledged, " << replayed
             << " answered as already counted (their first answer lost to a kill)"
             << (redis ? ", one kill in ten of redis-server" : "") << "\n";
-  if (done < kills) {
-    std::cerr << "FAIL: only " << done << " kills of " << kills << " in the time given\n";
-    ok = false;
-  }
   return ok && failures == 0 ? 0 : 1;
 }
