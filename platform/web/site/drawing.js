@@ -286,13 +286,20 @@ export function cardBox(shade, area) {
                      : { x: area.x + area.w / 12, y: area.y + area.h / 8, w: area.w * 10 / 12, h: area.h * 0.75 };
 }
 
+// The band being drawn (CSS pixels), and whether a tile reaches into it.
+let band = { x: 0, y: 0, w: 0, h: 0 };
+function overlaps(box, x, y, w, h) {
+  return x < box.x + box.w && x + w > box.x && y < box.y + box.h && y + h > box.y;
+}
+
 // ---- what the game draws with, each frame from beginFrame to endFrame ----
 export const drawing = {
   cssWidth() { return cssW; },
   cssHeight() { return cssH; },
   measureText(text, size, bold) { return widthOf(text, size, bold); },
-  // The stage is drawn clipped to its area, so that nothing laid out past its edges shows in the
-  // bands beside it; the bands carry its backdrop on (beginBand to endBand).
+  // Nothing laid out past the stage's edges shows in the bands beside it: each band is drawn over
+  // it from an opaque fill, rather than the stage clipped (a clip needs a saved state, an object
+  // for the collector, every frame). The bands carry the stage's backdrop on (beginBand to endBand).
   beginFrame(w, h, scale, offsetX, offsetY) {
     stageW = w; stageH = h;
     fitted = { scale, offsetX, offsetY };
@@ -302,21 +309,12 @@ export const drawing = {
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#080e20';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
-    ctx.save();
-    const area = stageArea();
-    ctx.beginPath();
-    ctx.rect(area.x * dpr, area.y * dpr, area.w * dpr, area.h * dpr);
-    ctx.clip();
     stageTransform();
   },
   beginBand(x, y, w, h) {
-    ctx.restore();
-    ctx.save();
+    band = { x, y, w, h };
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.beginPath();
-    ctx.rect(x, y, w, h);
-    ctx.clip();
     ctx.fillStyle = '#080e20';
     ctx.fillRect(x, y, w, h);
   },
@@ -324,7 +322,9 @@ export const drawing = {
     const entry = picture(pictureName(art, number));
     entry.lastFrame = frameNo;
     drawnReady(entry);
-    if (!entry.ready) return;
+    // Each band draws the tiles beside its own edge of the stage: a tile lies wholly in its band
+    // (or past the window), so the band needs no clip.
+    if (!entry.ready || !overlaps(band, x, y, w, h)) return;
     // Mirrored by its own transform rather than a saved and restored state: a saved state is an
     // object for the collector, several per frame.
     ctx.setTransform(flipX ? -dpr : dpr, 0, 0, flipY ? -dpr : dpr, dpr * (flipX ? x + w : x), dpr * (flipY ? y + h : y));
@@ -335,9 +335,7 @@ export const drawing = {
   endBand(shade) {
     ctx.globalAlpha = shade;
     ctx.fillStyle = '#000000';
-    ctx.fillRect(0, 0, cssW, cssH);
-    ctx.restore();
-    ctx.save();
+    ctx.fillRect(band.x, band.y, band.w, band.h);
     stageTransform();
   },
   drawPicture(art, number, x, y, w, h, alpha) {
@@ -405,7 +403,6 @@ export const drawing = {
     stageTransform();
   },
   endFrame() {
-    ctx.restore();
     ctx.globalAlpha = 1;
     if (!firstFrameAt && frameWhole) {
       firstFrameAt = performance.now();
