@@ -2,8 +2,8 @@
 # Draws docs/pictures-before-after.png: the pictures a reviewer named as the weakest, each as an
 # earlier build drew it (BEFORE: a folder of car-NNN.png from that build) beside the current one;
 # with SET=best, the ten that were named best instead (docs/pictures-best-before-after.png); with
-# SET=review, the blind review's wrong answers of the 3D pictures, against the 3D pictures the
-# reviewers saw (docs/pictures-review-before-after.png).
+# SET=review, the last blind review's wrong answers, against the pictures its judges saw
+# (docs/pictures-review-before-after.png).
 # Usage: [SET=best|review OUT=docs/pictures-....png] docs/make-pictures-before-after.sh
 #        BEFORE_DIR [AFTER_DIR]
 set -euo pipefail
@@ -52,29 +52,21 @@ best=(
   "38|Austin FX4"
 )
 review=(
-  "4|Austin 7: too tall, van-like"
-  "49|Chevrolet Camaro: the Mopars' generic full-width grille"
-  "74|Plymouth Road Runner: the same generic grille"
-  "75|Dodge Challenger: the same generic grille"
-  "146|Hummer H1: too tall and narrow, a Jeep's face"
-  "149|Mercedes-Benz M-Class: long and low-nosed like a minivan"
-  "90|Honda Civic: round lamps at the ends of a slat grille, nothing more"
-  "91|Honda Accord: a generic 1980s saloon"
-  "93|Toyota Corolla: nothing separates it from a Sunny"
-  "147|Toyota RAV4: nothing distinctive"
-  "151|Škoda Octavia: nothing separates it from a Superb"
-  "155|Seat Ibiza: nothing separates it from an Uno or a 205"
-  "159|Nissan Micra: could be a Fiesta or a Clio"
-  "172|Lamborghini Gallardo: a generic mid-engined wedge"
-  "61|Toyota 2000GT: taken for an E-Type"
-  "67|Triumph Spitfire: taken for an Alfa Spider"
-  "128|Lexus LS 400: taken for an S-Class"
-  "156|Daewoo Matiz: taken for a Twingo"
-  "175|Lexus LFA: taken for an NSX"
-  "131|McLaren F1: still wedge-like"
-  "166|Koenigsegg Agera RS: a Countach-like wedge, no Koenigsegg face"
-  "55|Lamborghini Miura: still wedge-like"
-  "178|Aston Martin DB9: only fair"
+  "4|Austin 7: taken for a Model T (a blue oval on its radiator)"
+  "62|NSU Ro 80: taken for a Rover P6 (a barred grille)"
+  "67|Triumph Spitfire: taken for an Alfa Spider (faired lamps)"
+  "74|Plymouth Road Runner: taken for a GTO (a split grille)"
+  "93|Toyota Corolla: taken for a Sunny"
+  "98|Fiat 126: taken for a Trabant"
+  "100|Lada Riva: taken for a GAZ Volga (a tall barred grille)"
+  "104|De Tomaso Pantera: taken for a Maserati Bora"
+  "113|Peugeot 205: taken for an Uno"
+  "132|Jaguar XJ220: taken for an EB110"
+  "162|Pagani Zonda: taken for a Koenigsegg CCX"
+  "167|Ferrari Enzo: taken for the LaFerrari"
+  "168|Ferrari LaFerrari: taken for the Enzo"
+  "200|Dacia Logan: taken for a Lada Granta"
+  "41|Seat 600: taken for a Fiat 500"
 )
 out=${OUT:-docs/pictures-before-after.png}
 case "${SET:-weakest}" in
