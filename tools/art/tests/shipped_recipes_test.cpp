@@ -10,7 +10,7 @@
 #include "zarvella/art/recipe_parser.hpp"
 
 // Checks the game's own car recipes (content/art/cars/) against the question bank.
-// CMake passes the content folder in ZARVELLA_CONTENT_DIR.
+// The shipped content folder, or the one ZARVELLA_CONTENT_DIR names.
 namespace zarvella::art {
 namespace {
 
@@ -18,7 +18,12 @@ namespace fs = std::filesystem;
 
 fs::path content_dir() {
   const char* dir = std::getenv("ZARVELLA_CONTENT_DIR");
-  return dir == nullptr ? fs::path() : fs::path(dir);
+  if (dir != nullptr) return fs::path(dir);
+#ifdef ZARVELLA_SHIPPED_CONTENT_DIR
+  return fs::path(ZARVELLA_SHIPPED_CONTENT_DIR);
+#else
+  return fs::path();
+#endif
 }
 
 TEST(ShippedRecipes, ParseAndMatchTheBankAnswers) {

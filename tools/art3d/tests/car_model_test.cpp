@@ -220,9 +220,9 @@ TEST(CarModel, RaceNumbersAreDrawnDigitByDigit) {
 }
 
 TEST(CarModel, EveryShippedRecipeBuildsABodyOfItsRealSize) {
-  const char* content = std::getenv("ZARVELLA_CONTENT_DIR");
-  ASSERT_NE(content, nullptr);
-  for (const art::CarRecipe& car : art::load_recipes(std::string(content) + "/art/cars")) {
+  const char* named = std::getenv("ZARVELLA_CONTENT_DIR");
+  const std::string content = named != nullptr ? named : ZARVELLA_SHIPPED_CONTENT_DIR;
+  for (const art::CarRecipe& car : art::load_recipes(content + "/art/cars")) {
     expect_real_size(car);
   }
 }
