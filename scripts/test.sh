@@ -84,8 +84,14 @@ ctest_step tests "CTest tests" --preset default
 phase "browser build"
 step browser-build bash tests/web/run.sh build
 
-# The sanitizer build compiles at the lowest priority while the browser tests and the kill trial
-# run: they wait on browsers far more than they compute, and each alone takes minutes.
+phase "browser tests (the site played as a phone and in a landscape window, its play surface swept, in Chromium and Firefox)"
+step browser-tests bash tests/web/run.sh play
+grep -E '^(all checks passed|[0-9]+ check)' "$logs/browser-tests.log" | sed 's/^/   /'
+passed+=("the browser tests")
+
+# The sanitizer build compiles at the lowest priority while the kill trial runs: the trial waits
+# on browsers restarting far more than it computes, and each alone takes minutes. (Not beside the
+# browser tests: some of them read what a frame shows, and a loaded machine delays the pictures.)
 asan_build() { cmake --preset asan && cmake --build --preset asan; }
 # (a session of its own, so that a run stopped early stops the whole build with it)
 setsid nice -n 19 bash -c "$(declare -f asan_build); asan_build" \
@@ -93,12 +99,7 @@ setsid nice -n 19 bash -c "$(declare -f asan_build); asan_build" \
 asan_pid=$!
 trap 'kill -- -"$asan_pid" 2>/dev/null || true' EXIT
 
-phase "browser tests (the site played as a phone and in a landscape window, its play surface swept, in Chromium and Firefox; the sanitizer build beside them)"
-step browser-tests bash tests/web/run.sh play
-grep -E '^(all checks passed|[0-9]+ check)' "$logs/browser-tests.log" | sed 's/^/   /'
-passed+=("the browser tests")
-
-phase "kill trial (the browser killed at random instants of play)"
+phase "kill trial (the browser killed at random instants of play; the sanitizer build beside it)"
 step kill-trial bash tests/web/run.sh kill
 grep -E 'kills in' "$logs/kill-trial.log" | sed 's/^/   /'
 passed+=("the kill trial")

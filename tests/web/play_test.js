@@ -332,6 +332,10 @@ async function landscape(server, shots) {
   try {
     await page.goto(server.url + '?test&speed=4');
     const play = await h.waitFor(page, 'the play button', h.art('play_button'));
+    // The colours are read from a frame drawn whole: on a loaded machine the title can show its
+    // play button a frame before its backdrop has arrived.
+    await page.waitForFunction(() => window.zarvella.probe.drawn.every((e) => e.ready !== false) &&
+                                     window.zarvella.probe.stage.bands.every((b) => b.tiles.every((t) => t.ready)));
     const stage = await page.evaluate(() => window.zarvella.probe.stage);
     check('1280x720: the stage keeps its shape (' + Math.round(stage.w) + 'x' + Math.round(stage.h) + ' for ' +
           stage.stageWidth + 'x' + stage.stageHeight + '), full height, centred',
