@@ -286,8 +286,8 @@ export function cardBox(shade, area) {
                      : { x: area.x + area.w / 12, y: area.y + area.h / 8, w: area.w * 10 / 12, h: area.h * 0.75 };
 }
 
-// The band being drawn (CSS pixels), and whether a tile reaches into it.
-let band = { x: 0, y: 0, w: 0, h: 0 };
+// The band being drawn (CSS pixels; one object, set each band), and whether a tile reaches into it.
+const band = { x: 0, y: 0, w: 0, h: 0 };
 function overlaps(box, x, y, w, h) {
   return x < box.x + box.w && x + w > box.x && y < box.y + box.h && y + h > box.y;
 }
@@ -312,7 +312,7 @@ export const drawing = {
     stageTransform();
   },
   beginBand(x, y, w, h) {
-    band = { x, y, w, h };
+    band.x = x; band.y = y; band.w = w; band.h = h;
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#080e20';

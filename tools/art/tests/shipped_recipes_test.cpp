@@ -18,16 +18,10 @@ namespace fs = std::filesystem;
 
 fs::path content_dir() {
   const char* dir = std::getenv("ZARVELLA_CONTENT_DIR");
-  if (dir != nullptr) return fs::path(dir);
-#ifdef ZARVELLA_SHIPPED_CONTENT_DIR
-  return fs::path(ZARVELLA_SHIPPED_CONTENT_DIR);
-#else
-  return fs::path();
-#endif
+  return fs::path(dir != nullptr ? dir : ZARVELLA_SHIPPED_CONTENT_DIR);
 }
 
 TEST(ShippedRecipes, ParseAndMatchTheBankAnswers) {
-  if (content_dir().empty()) GTEST_SKIP() << "ZARVELLA_CONTENT_DIR is not set";
   const auto recipes = load_recipes(content_dir() / "art" / "cars");
   const fs::path bank_path = content_dir() / "bank" / "questions.tsv";
   if (!fs::exists(bank_path)) GTEST_SKIP() << "no question bank yet";
@@ -46,7 +40,6 @@ bool same_colour(Colour a, Colour b) {
 
 // A car that answers two questions must not show the same picture twice.
 TEST(ShippedRecipes, RepeatedCarsLookDifferent) {
-  if (content_dir().empty()) GTEST_SKIP() << "ZARVELLA_CONTENT_DIR is not set";
   const auto recipes = load_recipes(content_dir() / "art" / "cars");
   std::map<std::string, std::vector<const CarRecipe*>> by_name;
   for (const CarRecipe& recipe : recipes) by_name[recipe.car].push_back(&recipe);

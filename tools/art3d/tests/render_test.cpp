@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "picture_cache.hpp"
 #include "proportions.hpp"
 #include "sample_recipe.hpp"
+#include "tests/unit/temp_folder.hpp"
 #include "zarvella/art/recipe_parser.hpp"
 
 namespace zarvella::art3d {
@@ -21,14 +21,8 @@ namespace fs = std::filesystem;
 
 class RenderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A folder of its own each run: two checkouts testing at once must not share one.
-    std::string pattern = (fs::temp_directory_path() / "zarvella-cars3d-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    fs::create_directories(dir_ / "recipes");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  // A folder of its own each run: two checkouts testing at once must not share one.
+  void SetUp() override { fs::create_directories(dir_ / "recipes"); }
 
   void recipes(const std::string& text) const {
     std::ofstream(dir_ / "recipes" / "cars-001.json") << text;
@@ -45,7 +39,8 @@ class RenderTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir_;
+  zarvella::testing::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
   std::ostringstream out_;
   std::ostringstream err_;
 };
