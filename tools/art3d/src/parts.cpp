@@ -222,7 +222,7 @@ class PartLayer {
     const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
     const bool frame = !tail && !screen && f.at >= 0.0 && screen_at(f.at);
     const std::uint16_t material =
-        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of(f.finish);
+        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of_face(f.finish);
     double low = 1e9;
     for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
