@@ -80,8 +80,10 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
     const auto& b = rings[i + 1];
     for (std::size_t k = 0; k < a.size(); ++k) {
       const std::size_t n = (k + 1) % a.size();
+      // Open where the triangle's middle is cut: with all three corners asked, a cut across a
+      // strong curve left teeth of skin standing inside the window's edge.
       const auto open = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
-        return cut && cut(mesh.points[p]) && cut(mesh.points[q]) && cut(mesh.points[r]);
+        return cut && cut((mesh.points[p] + mesh.points[q] + mesh.points[r]) * (1.0 / 3.0));
       };
       if (!open(a[k], b[k], b[n])) mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
       if (!open(a[k], b[n], a[n])) mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));

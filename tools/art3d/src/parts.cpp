@@ -22,6 +22,8 @@ constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
 constexpr double kHalfPi = 1.5707963267948966;
+// The black band round a window's edge, wider than the uncut strip of body under the glass.
+constexpr double kGlassBand = 0.028;
 
 // Whether a stretch of the upper faces reaches this place along the car.
 bool surface_spans(const BodyShape& shape, const art::Surface& s, double x) {
@@ -55,6 +57,18 @@ bool inside(const std::vector<art::Point>& poly, double x, double y) {
     if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
   }
   return in;
+}
+
+double edge_distance(const std::vector<art::Point>& poly, art::Point p) {
+  double best = 1e9;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const art::Point a = poly[j], b = poly[i];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = dx * dx + dy * dy;
+    const double t = len > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0.0;
+    best = std::min(best, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+  }
+  return best;
 }
 
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
@@ -207,9 +221,23 @@ class PartLayer {
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
-      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
+      if (pane == material) {
+        lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
+        continue;
+      }
+      // The black band round a pane, as on the real glass: it hides where the body behind the
+      // window is cut away, which the tinted glass would otherwise show as a jagged edge.
+      std::vector<Triangle2> clear, rim;
+      for (const Triangle2& t : triangulate(poly, kGlassBand / 2.0)) {
+        const art::Point c{(t[0].x + t[1].x + t[2].x) / 3.0, (t[0].y + t[1].y + t[2].y) / 3.0};
+        (edge_distance(poly, c) < kGlassBand ? rim : clear).push_back(t);
+      }
+      add_patch(mesh_, clear, place, {0.0, 0.0, sign}, lift, pane);
+      add_patch(mesh_, rim, place, {0.0, 0.0, sign}, lift, band());
     }
   }
+
+  std::uint16_t band() { return materials_.of(Material{{0.03, 0.035, 0.04}, Sheen::Glass}); }
 
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
@@ -286,6 +314,7 @@ class PartLayer {
     const std::uint16_t material = s.finish.fill == art::Fill::Glass
                                        ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Window})
                                        : materials_.of(s.finish);
+    const bool glass = s.finish.fill == art::Fill::Glass;
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
@@ -298,7 +327,7 @@ class PartLayer {
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);
       if (r0 <= 0.02 || r1 <= 0.02) continue;
-      std::vector<Triangle2> cells;
+      std::vector<Triangle2> cells, rim;
       // Closer together towards the edges, where the top curves down into the sides: a wide cell
       // there would cut under the curve and let the body show through in teeth.
       const auto across = [](int j) { return std::sin((-1.0 + 2.0 * j / kAcross) * kHalfPi); };
@@ -306,14 +335,21 @@ class PartLayer {
         const double f0 = across(j);
         const double f1 = across(j + 1);
         const art::Point a{xs[i], f0}, b{xs[i + 1], f0}, c{xs[i + 1], f1}, d{xs[i], f1};
-        cells.push_back({a, b, c});
-        cells.push_back({a, c, d});
+        // A window's edge is its black band: it covers the strip where the body under the glass
+        // is not cut away, which would show through the tint as paint.
+        const bool edge = glass && (i == 0 || i + 2 >= xs.size() || xs[i] < xs.front() + kGlassBand ||
+                                    xs[i + 1] > xs.back() - kGlassBand ||
+                                    std::max(std::abs(f0), std::abs(f1)) * std::min(r0, r1) >
+                                        std::min(r0, r1) - kGlassBand);
+        (edge ? rim : cells).push_back({a, b, c});
+        (edge ? rim : cells).push_back({a, c, d});
       }
       const Place place = [&](double x, double f) {
         const double z = f * (x <= xs[i] ? r0 : r0 + (r1 - r0) * (x - xs[i]) / (xs[i + 1] - xs[i]));
         return Vec3{x, std::max(shape_.top_at(x, z), s.low), z};
       };
       add_patch(mesh_, cells, place, {0.0, 1.0, 0.0}, lift, material);
+      add_patch(mesh_, rim, place, {0.0, 1.0, 0.0}, lift, band());
     }
     if (s.finish.fill == art::Fill::Glass && xs.size() > 3) wipers(s, xs, lift);
   }
@@ -437,7 +473,8 @@ class PartLayer {
 Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTable& materials) {
   PartLayer layer(recipe, shape, materials);
   double lift = 0.004;
-  for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
+  for (const art::Surface& s : recipe.surfaces)
+    layer.surface(s, s.finish.fill == art::Fill::Glass ? 0.012 : lift);
   for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
   lift = 0.004;
   layer.note_screens(recipe.front);
