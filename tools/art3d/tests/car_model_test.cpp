@@ -151,10 +151,15 @@ TEST(CarModel, TheWindowsShowTheCabin) {
   const Mesh whole = body_mesh(shape, 0);
   const Mesh open = body_mesh(shape, 0, {}, [&](Vec3 p) { return glazing.behind_glass(p); });
   EXPECT_LT(open.triangles.size(), whole.triangles.size());
-  for (const Mesh::Triangle& t : open.triangles) {
-    ASSERT_FALSE(glazing.behind_glass(open.points[t.a]) && glazing.behind_glass(open.points[t.b]) &&
-                 glazing.behind_glass(open.points[t.c]));
-  }
+  // The skin is opened exactly where a triangle's middle is behind the glass: none left there
+  // to show through the tint, none cut beyond it.
+  const auto middle_behind = [&](const Mesh& m, const Mesh::Triangle& t) {
+    return glazing.behind_glass((m.points[t.a] + m.points[t.b] + m.points[t.c]) * (1.0 / 3.0));
+  };
+  std::size_t cut = 0;
+  for (const Mesh::Triangle& t : whole.triangles) cut += middle_behind(whole, t) ? 1 : 0;
+  EXPECT_EQ(open.triangles.size(), whole.triangles.size() - cut);
+  for (const Mesh::Triangle& t : open.triangles) ASSERT_FALSE(middle_behind(open, t));
   const CarModel model = build_car_model(car);
   EXPECT_TRUE(has_sheen(model, Sheen::Window));
   EXPECT_TRUE(has_sheen(model, Sheen::Cabin));
@@ -228,4 +233,28 @@ TEST(CarModel, EveryShippedRecipeBuildsABodyOfItsRealSize) {
 }
 
 }  // namespace
+// A pale, near-white colour of its own on the face is a lens or a plate and glows as a lamp;
+// any other colour there, and the recipe's named fills, keep their own sheen.
+TEST(CarModel, PaleColoursOnTheFaceAreLamps) {
+  const art::CarRecipe car = sample();
+  struct Case {
+    art::Finish finish;
+    Sheen sheen;
+  };
+  const Case cases[] = {
+      {{art::Fill::Custom, {0.96, 0.95, 0.86}}, Sheen::Lamp},   // a cream lens
+      {{art::Fill::Custom, {0.91, 0.91, 0.89}}, Sheen::Lamp},   // a white plate
+      {{art::Fill::Custom, {0.95, 0.8, 0.16}}, Sheen::Paint},   // a yellow badge
+      {{art::Fill::Custom, {0.55, 0.56, 0.58}}, Sheen::Paint},  // a grey panel
+      {{art::Fill::Chrome, {}}, Sheen::Chrome},
+      {{art::Fill::Tail, {}}, Sheen::Lens},
+  };
+  for (const Case& c : cases) {
+    MaterialTable table(car);
+    const std::uint16_t id = table.of_face(c.finish);
+    EXPECT_EQ(table.all()[id].sheen, c.sheen)
+        << c.finish.custom.r << "," << c.finish.custom.g << "," << c.finish.custom.b;
+  }
+}
+
 }  // namespace zarvella::art3d
