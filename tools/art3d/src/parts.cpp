@@ -22,6 +22,10 @@ constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
 constexpr double kHalfPi = 1.5707963267948966;
+// How far down a surface faces where a part of the face or the tail no longer follows it.
+constexpr double kFacingDown = 0.6;
+// The slope (rise over run) past which the top no longer carries a part seen from above.
+constexpr double kSteepTop = 2.0;
 // The black band round a window's edge, wider than the uncut strip of body under the glass.
 constexpr double kGlassBand = 0.028;
 
@@ -59,18 +63,6 @@ bool inside(const std::vector<art::Point>& poly, double x, double y) {
   return in;
 }
 
-double edge_distance(const std::vector<art::Point>& poly, art::Point p) {
-  double best = 1e9;
-  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const art::Point a = poly[j], b = poly[i];
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len = dx * dx + dy * dy;
-    const double t = len > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0.0;
-    best = std::min(best, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
-  }
-  return best;
-}
-
 // A point of a part and the panel's outward direction there, from the placing function's slopes.
 void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place& place,
                Vec3 outward, double lift, std::uint16_t material) {
@@ -80,16 +72,22 @@ void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place&
     if (std::isnan(place(t[0].x, t[0].y).x) || std::isnan(place(t[1].x, t[1].y).x) ||
         std::isnan(place(t[2].x, t[2].y).x))
       continue;
-    std::uint32_t ids[3];
+    Vec3 at[3], normal[3];
+    int down = 0;
     for (int k = 0; k < 3; ++k) {
       const art::Point q = t[k];
-      const Vec3 p = place(q.x, q.y);
+      at[k] = place(q.x, q.y);
       const Vec3 du = place(q.x + h, q.y) - place(q.x - h, q.y);
       const Vec3 dv = place(q.x, q.y + h) - place(q.x, q.y - h);
-      Vec3 n = normalised(cross(du, dv));
-      if (dot(n, outward) < 0.0) n = n * -1.0;
-      ids[k] = mesh.add_point(p + n * lift, n);
+      normal[k] = normalised(cross(du, dv));
+      if (dot(normal[k], outward) < 0.0) normal[k] = normal[k] * -1.0;
+      if (normal[k].y < -kFacingDown) ++down;
     }
+    // A part of the face or the tail reaching where the body curves under is drawn out into
+    // streaks along the underside: that part of it is left out.
+    if (outward.y == 0.0 && outward.z == 0.0 && down == 3) continue;
+    std::uint32_t ids[3];
+    for (int k = 0; k < 3; ++k) ids[k] = mesh.add_point(at[k] + normal[k] * lift, normal[k]);
     mesh.add_triangle(ids[0], ids[1], ids[2], material);
   }
 }
@@ -227,13 +225,9 @@ class PartLayer {
       }
       // The black band round a pane, as on the real glass: it hides where the body behind the
       // window is cut away, which the tinted glass would otherwise show as a jagged edge.
-      std::vector<Triangle2> clear, rim;
-      for (const Triangle2& t : triangulate(poly, kGlassBand / 2.0)) {
-        const art::Point c{(t[0].x + t[1].x + t[2].x) / 3.0, (t[0].y + t[1].y + t[2].y) / 3.0};
-        (edge_distance(poly, c) < kGlassBand ? rim : clear).push_back(t);
-      }
-      add_patch(mesh_, clear, place, {0.0, 0.0, sign}, lift, pane);
-      add_patch(mesh_, rim, place, {0.0, 0.0, sign}, lift, band());
+      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
+      add_patch(mesh_, rim(poly, kGlassBand, kMaxEdge), place, {0.0, 0.0, sign}, lift + 0.002,
+                band());
     }
   }
 
@@ -264,7 +258,10 @@ class PartLayer {
         // out in the air (the bus's flat face, drawn to the full width).
         if (!screen && !frame && f.at < 0.0) {
           const double w = shape_.half_width(x, y);
-          if (w > 0.0 && w < std::abs(across)) across = std::copysign(w, across);
+          // Below or above the body's end there is nothing to lay the part on: left out, where
+          // it hung in the air and streaked under the nose.
+          if (w <= 0.0) return Vec3{std::nan(""), y, -across};
+          if (w < std::abs(across)) across = std::copysign(w, across);
         }
         return Vec3{x, y, -across};
       };
@@ -290,7 +287,17 @@ class PartLayer {
       const Place place = [&, mirror](double u, double along) {
         const double x = std::clamp(along, shape_.tail() + 0.003, shape_.nose() - 0.003);
         const double z = -u * mirror;
-        return Vec3{x, shape_.top_at(x, z), z};
+        const double y = shape_.top_at(x, z);
+        // Seen from above, a part stops where the top turns down steeply into the nose or the
+        // sides: laid on there it ran down under the nose in streaks.
+        const double d = 0.01;
+        const double across = shape_.top_at(x, z + d) - shape_.top_at(x, z - d);
+        const double along_ = shape_.top_at(std::min(x + d, shape_.nose() - 0.003), z) -
+                              shape_.top_at(std::max(x - d, shape_.tail() + 0.003), z);
+        if (std::max(std::abs(across), std::abs(along_)) > 2.0 * d * kSteepTop ||
+            shape_.half_width(x, y) < std::abs(z) - 0.002)
+          return Vec3{std::nan(""), y, z};
+        return Vec3{x, y, z};
       };
       lay(f, outline_of(f), place, {0.0, 1.0, 0.0}, lift, material);
     }

@@ -43,7 +43,9 @@ std::string finish_of(Sheen sheen) {
              "metallic}";
     case Sheen::Lamp:
       // Lit from within a little, so a lamp reads as a bright glass lens in every scenery.
-      return "finish{ambient 0.5 diffuse 0.35 specular 1 roughness 0.0008 reflection{0.3}}";
+      // The ripples of a lamp's glass and reflector break up what it mirrors, as a real lens does.
+      return "finish{ambient 0.4 diffuse 0.35 specular 1 roughness 0.0008 reflection{0.35}} "
+             "normal{bumps 0.15 scale 0.07}";
     case Sheen::Lens:
       return "finish{ambient 0.32 diffuse 0.5 specular 0.9 roughness 0.002 reflection{0.15}}";
     case Sheen::Satin:

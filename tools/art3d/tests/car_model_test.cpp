@@ -150,16 +150,32 @@ TEST(CarModel, TheWindowsShowTheCabin) {
 
   const Mesh whole = body_mesh(shape, 0);
   const Mesh open = body_mesh(shape, 0, {}, [&](Vec3 p) { return glazing.behind_glass(p); });
-  EXPECT_LT(open.triangles.size(), whole.triangles.size());
-  // The skin is opened exactly where a triangle's middle is behind the glass: none left there
-  // to show through the tint, none cut beyond it.
-  const auto middle_behind = [&](const Mesh& m, const Mesh::Triangle& t) {
-    return glazing.behind_glass((m.points[t.a] + m.points[t.b] + m.points[t.c]) * (1.0 / 3.0));
+  const auto area = [](const Mesh& m) {
+    double sum = 0.0;
+    for (const Mesh::Triangle& t : m.triangles)
+      sum += length(cross(m.points[t.b] - m.points[t.a], m.points[t.c] - m.points[t.a])) / 2.0;
+    return sum;
   };
-  std::size_t cut = 0;
-  for (const Mesh::Triangle& t : whole.triangles) cut += middle_behind(whole, t) ? 1 : 0;
-  EXPECT_EQ(open.triangles.size(), whole.triangles.size() - cut);
-  for (const Mesh::Triangle& t : open.triangles) ASSERT_FALSE(middle_behind(open, t));
+  EXPECT_LT(area(open), area(whole) - 0.5);  // at least the side windows' half a square metre
+  // No skin is left where a triangle's middle is behind the glass (it would show through the
+  // tint), and where the opening's edge runs the skin is split fine, so the edge follows the
+  // glass rather than stepping by the rings' spacing.
+  const auto longest = [](const Mesh& m, const Mesh::Triangle& t) {
+    const Vec3 a = m.points[t.a], b = m.points[t.b], c = m.points[t.c];
+    return std::max({length(b - a), length(c - b), length(a - c)});
+  };
+  double coarsest = 0.0;
+  for (const Mesh::Triangle& t : whole.triangles) coarsest = std::max(coarsest, longest(whole, t));
+  int at_edge = 0;
+  for (const Mesh::Triangle& t : open.triangles) {
+    const Vec3 a = open.points[t.a], b = open.points[t.b], c = open.points[t.c];
+    ASSERT_FALSE(glazing.behind_glass((a + b + c) * (1.0 / 3.0)));
+    if (glazing.behind_glass(a) || glazing.behind_glass(b) || glazing.behind_glass(c)) {
+      ++at_edge;
+      ASSERT_LE(longest(open, t), coarsest / 4.0 + 1e-9);
+    }
+  }
+  EXPECT_GT(at_edge, 0);
   const CarModel model = build_car_model(car);
   EXPECT_TRUE(has_sheen(model, Sheen::Window));
   EXPECT_TRUE(has_sheen(model, Sheen::Cabin));
