@@ -62,7 +62,7 @@ std::uint16_t MaterialTable::of(const art::Finish& finish) {
   return of({recipe_.paint, Sheen::Paint});
 }
 
-std::uint16_t MaterialTable::of_face(const art::Finish& finish) {
+std::uint16_t MaterialTable::of_lens(const art::Finish& finish) {
   const art::Colour c = finish.custom;
   const double lo = std::min({c.r, c.g, c.b});
   const double hi = std::max({c.r, c.g, c.b});

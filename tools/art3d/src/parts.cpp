@@ -244,7 +244,9 @@ class PartLayer {
     const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
     const bool frame = !tail && !screen && f.at >= 0.0 && screen_at(f.at);
     const std::uint16_t material =
-        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of_face(f.finish);
+        screen                                  ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen})
+        : f.kind == art::FeatureKind::Circle ? materials_.of_lens(f.finish)
+                                                : materials_.of(f.finish);
     double low = 1e9;
     for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
@@ -260,7 +262,9 @@ class PartLayer {
           const double w = shape_.half_width(x, y);
           // Below or above the body's end there is nothing to lay the part on: left out, where
           // it hung in the air and streaked under the nose.
-          if (w <= 0.0) return Vec3{std::nan(""), y, -across};
+          const BodyShape::Span span = shape_.span(tail ? x + 0.01 : x - 0.01);
+          if (w <= 0.0 && (y < span.low - 0.005 || y > span.high + 0.005))
+            return Vec3{std::nan(""), y, -across};
           if (w < std::abs(across)) across = std::copysign(w, across);
         }
         return Vec3{x, y, -across};

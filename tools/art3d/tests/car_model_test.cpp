@@ -249,8 +249,8 @@ TEST(CarModel, EveryShippedRecipeBuildsABodyOfItsRealSize) {
 }
 
 }  // namespace
-// A pale, near-white colour of its own on the face is a lens or a plate and glows as a lamp;
-// any other colour there, and the recipe's named fills, keep their own sheen.
+// A pale, near-white colour of its own on a round part of the face is a lens and glows as a
+// lamp; any other colour there, and the recipe's named fills, keep their own sheen.
 TEST(CarModel, PaleColoursOnTheFaceAreLamps) {
   const art::CarRecipe car = sample();
   struct Case {
@@ -259,7 +259,7 @@ TEST(CarModel, PaleColoursOnTheFaceAreLamps) {
   };
   const Case cases[] = {
       {{art::Fill::Custom, {0.96, 0.95, 0.86}}, Sheen::Lamp},   // a cream lens
-      {{art::Fill::Custom, {0.91, 0.91, 0.89}}, Sheen::Lamp},   // a white plate
+      {{art::Fill::Custom, {0.91, 0.91, 0.89}}, Sheen::Lamp},   // a white lens
       {{art::Fill::Custom, {0.95, 0.8, 0.16}}, Sheen::Paint},   // a yellow badge
       {{art::Fill::Custom, {0.55, 0.56, 0.58}}, Sheen::Paint},  // a grey panel
       {{art::Fill::Chrome, {}}, Sheen::Chrome},
@@ -267,7 +267,7 @@ TEST(CarModel, PaleColoursOnTheFaceAreLamps) {
   };
   for (const Case& c : cases) {
     MaterialTable table(car);
-    const std::uint16_t id = table.of_face(c.finish);
+    const std::uint16_t id = table.of_lens(c.finish);
     EXPECT_EQ(table.all()[id].sheen, c.sheen)
         << c.finish.custom.r << "," << c.finish.custom.g << "," << c.finish.custom.b;
   }
