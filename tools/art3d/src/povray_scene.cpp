@@ -39,7 +39,8 @@ std::string finish_of(Sheen sheen) {
       return "finish{ambient 0 diffuse 0.05 specular 0.9 roughness 0.001 reflection{0.08,0.4 "
              "fresnel on}}";
     case Sheen::Chrome:
-      return "finish{ambient 0.02 diffuse 0.1 specular 0.9 roughness 0.0008 reflection{0.8} "
+      // A little light of its own, so chrome facing the road under the car never goes black.
+      return "finish{ambient 0.08 diffuse 0.1 specular 0.9 roughness 0.0008 reflection{0.8} "
              "metallic}";
     case Sheen::Lamp:
       // Lit from within a little, so a lamp reads as a bright glass lens in every scenery.
@@ -88,13 +89,13 @@ void write_light(std::ostringstream& out, const CarModel& m, const LightRig& lig
   // photo: its reflection is the bright band along the near shoulder.
   const double s = light.softbox;
   out << "box{<-1,-0.001,-1>,<1,0.001,1> no_image no_shadow pigment{boxed color_map{[0 rgbt "
-      << "<1,1,1,1>][1 rgbt <" << s << "," << s << "," << s << ",0>][1 rgbt <" << s << "," << s
+      << "<1,1,1,1>][0.5 rgbt <" << s << "," << s << "," << s << ",0>][1 rgbt <" << s << "," << s
       << "," << s << ",0>]}} finish{ambient 1 diffuse 0} scale "
-      << vec({m.length / 2.0 + 4.0, 1.0, 6.0}) << " translate "
-      << vec({m.length / 2.0, 8.0, 9.0}) << "}\n";
+      << vec({m.length / 2.0 + 14.0, 1.0, 1.6}) << " translate "
+      << vec({m.length / 2.0, 7.0, 6.5}) << "}\n";
   // The road, unseen but mirrored: dark under the car, lighter off it, pale to the horizon.
   out << "plane{y,0 no_image pigment{cylindrical color_map{[0 rgb " << vec(light.horizon * 0.85)
-      << "][0.55 rgb " << vec(light.road) << "][0.8 rgb " << vec(light.road) << "][0.93 rgb "
+      << "][0.4 rgb " << vec(light.road) << "][0.8 rgb " << vec(light.road) << "][0.93 rgb "
       << vec(light.ground) << "][1 rgb " << vec(light.ground) << "]} scale 40 translate " << vec({m.length / 2.0, 0.0, 0.0})
       << "} finish{ambient 1 diffuse 0}}\n";
 }
