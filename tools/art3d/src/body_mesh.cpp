@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kHeights = 22;  // ring points up each side
 constexpr double kStation = 0.025;
+constexpr int kCutSplits = 2;  // a quarter of a triangle's size: finer than a pixel
 
 // One ring: up the near side from the centre of the underside to the centre of the roof, then
 // down the far side.
@@ -55,6 +56,36 @@ void close_end(Mesh& mesh, const std::vector<std::uint32_t>& ids, bool front,
   }
 }
 
+// Opens the skin where cut says, splitting the triangles the cut's edge crosses a few times over,
+// so the opening follows a window's outline to a few millimetres rather than in steps of a ring's
+// spacing (which showed through the glass as teeth where a window reaches into a strong curve).
+void open_cut(Mesh& mesh, const std::function<bool(Vec3)>& cut) {
+  std::vector<Mesh::Triangle> kept;
+  const auto middle = [&](std::uint32_t a, std::uint32_t b) {
+    return mesh.add_point((mesh.points[a] + mesh.points[b]) * 0.5,
+                          normalised(mesh.normals[a] + mesh.normals[b]));
+  };
+  const std::function<void(std::uint32_t, std::uint32_t, std::uint32_t, std::uint16_t, int)> visit =
+      [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint16_t material, int splits) {
+        const bool centre =
+            cut((mesh.points[a] + mesh.points[b] + mesh.points[c]) * (1.0 / 3.0));
+        const bool whole = cut(mesh.points[a]) == centre && cut(mesh.points[b]) == centre &&
+                           cut(mesh.points[c]) == centre;
+        if (whole || splits == 0) {
+          if (!centre) kept.push_back({a, b, c, material});
+          return;
+        }
+        const std::uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        visit(a, ab, ca, material, splits - 1);
+        visit(ab, b, bc, material, splits - 1);
+        visit(ca, bc, c, material, splits - 1);
+        visit(ab, bc, ca, material, splits - 1);
+      };
+  const std::vector<Mesh::Triangle> all = mesh.triangles;
+  for (const Mesh::Triangle& t : all) visit(t.a, t.b, t.c, t.material, kCutSplits);
+  mesh.triangles = std::move(kept);
+}
+
 }  // namespace
 
 Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
@@ -80,16 +111,15 @@ Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone,
     const auto& b = rings[i + 1];
     for (std::size_t k = 0; k < a.size(); ++k) {
       const std::size_t n = (k + 1) % a.size();
-      const auto open = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
-        return cut && cut(mesh.points[p]) && cut(mesh.points[q]) && cut(mesh.points[r]);
-      };
-      if (!open(a[k], b[k], b[n])) mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
-      if (!open(a[k], b[n], a[n])) mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
+      mesh.add_triangle(a[k], b[k], b[n], material(a[k], b[k], b[n]));
+      mesh.add_triangle(a[k], b[n], a[n], material(a[k], b[n], a[n]));
     }
   }
   close_end(mesh, rings.front(), false, material);
   close_end(mesh, rings.back(), true, material);
+  // The normals of the whole skin, so the skin round a window shades as it would uncut.
   mesh.smooth_normals();
+  if (cut) open_cut(mesh, cut);
   return mesh;
 }
 

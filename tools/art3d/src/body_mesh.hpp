@@ -15,7 +15,8 @@ struct TwoTone {
   bool below = false;  // the other material is below the split instead of above it
   std::uint16_t other = 0;
 };
-// Skin whose three corners all answer true to cut is left out (behind the windows).
+// Skin whose middle answers true to cut is left out (behind the windows); where the cut's edge
+// crosses a triangle, the triangle is split finer first, so the opening's edge is smooth.
 // Every ring also has points at the given heights (a window's sill and head), so edges run level
 // there.
 Mesh body_mesh(const BodyShape& shape, std::uint16_t paint, TwoTone tone = {},

@@ -1,5 +1,7 @@
 #include "material.hpp"
 
+#include <algorithm>
+
 namespace zarvella::art3d {
 
 namespace {
@@ -58,6 +60,15 @@ std::uint16_t MaterialTable::of(const art::Finish& finish) {
       return of({finish.custom, Sheen::Paint});
   }
   return of({recipe_.paint, Sheen::Paint});
+}
+
+std::uint16_t MaterialTable::of_lens(const art::Finish& finish) {
+  const art::Colour c = finish.custom;
+  const double lo = std::min({c.r, c.g, c.b});
+  const double hi = std::max({c.r, c.g, c.b});
+  if (finish.fill == art::Fill::Custom && lo > 0.78 && hi - lo < 0.16)
+    return of({c, Sheen::Lamp});
+  return of(finish);
 }
 
 }  // namespace zarvella::art3d

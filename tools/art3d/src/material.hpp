@@ -34,6 +34,9 @@ class MaterialTable {
 
   std::uint16_t of(const art::Finish& finish);
   std::uint16_t of(Material material);
+  // A round part on the car's face or tail: a pale, near-white colour of its own there is a
+  // lamp's lens, which glows as the lamps do rather than read as grey paint in the shade.
+  std::uint16_t of_lens(const art::Finish& finish);
   const std::vector<Material>& all() const { return materials_; }
 
  private:

@@ -22,6 +22,12 @@ constexpr double kTopRim = 0.06;
 // How far an open car's windscreen leans back for each metre of its height.
 constexpr double kScreenRake = 0.55;
 constexpr double kHalfPi = 1.5707963267948966;
+// How far down a surface faces where a part of the face or the tail no longer follows it.
+constexpr double kFacingDown = 0.6;
+// The slope (rise over run) past which the top no longer carries a part seen from above.
+constexpr double kSteepTop = 2.0;
+// The black band round a window's edge, wider than the uncut strip of body under the glass.
+constexpr double kGlassBand = 0.028;
 
 // Whether a stretch of the upper faces reaches this place along the car.
 bool surface_spans(const BodyShape& shape, const art::Surface& s, double x) {
@@ -66,16 +72,22 @@ void add_patch(Mesh& mesh, const std::vector<Triangle2>& triangles, const Place&
     if (std::isnan(place(t[0].x, t[0].y).x) || std::isnan(place(t[1].x, t[1].y).x) ||
         std::isnan(place(t[2].x, t[2].y).x))
       continue;
-    std::uint32_t ids[3];
+    Vec3 at[3], normal[3];
+    int down = 0;
     for (int k = 0; k < 3; ++k) {
       const art::Point q = t[k];
-      const Vec3 p = place(q.x, q.y);
+      at[k] = place(q.x, q.y);
       const Vec3 du = place(q.x + h, q.y) - place(q.x - h, q.y);
       const Vec3 dv = place(q.x, q.y + h) - place(q.x, q.y - h);
-      Vec3 n = normalised(cross(du, dv));
-      if (dot(n, outward) < 0.0) n = n * -1.0;
-      ids[k] = mesh.add_point(p + n * lift, n);
+      normal[k] = normalised(cross(du, dv));
+      if (dot(normal[k], outward) < 0.0) normal[k] = normal[k] * -1.0;
+      if (normal[k].y < -kFacingDown) ++down;
     }
+    // A part of the face or the tail reaching where the body curves under is drawn out into
+    // streaks along the underside: that part of it is left out.
+    if (outward.y == 0.0 && outward.z == 0.0 && down == 3) continue;
+    std::uint32_t ids[3];
+    for (int k = 0; k < 3; ++k) ids[k] = mesh.add_point(at[k] + normal[k] * lift, normal[k]);
     mesh.add_triangle(ids[0], ids[1], ids[2], material);
   }
 }
@@ -207,9 +219,19 @@ class PartLayer {
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
+      if (pane == material) {
+        lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
+        continue;
+      }
+      // The black band round a pane, as on the real glass: it hides where the body behind the
+      // window is cut away, which the tinted glass would otherwise show as a jagged edge.
       lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
+      add_patch(mesh_, rim(poly, kGlassBand, kMaxEdge), place, {0.0, 0.0, sign}, lift + 0.002,
+                band());
     }
   }
+
+  std::uint16_t band() { return materials_.of(Material{{0.03, 0.035, 0.04}, Sheen::Glass}); }
 
   // A part of the nose, or with tail set of the tail; u across from the centre line, negative
   // towards the near side.
@@ -222,7 +244,9 @@ class PartLayer {
     const bool screen = !tail && f.at >= 0.0 && f.finish.fill == art::Fill::Glass;
     const bool frame = !tail && !screen && f.at >= 0.0 && screen_at(f.at);
     const std::uint16_t material =
-        screen ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen}) : materials_.of(f.finish);
+        screen                                  ? materials_.of(Material{{0.78, 0.84, 0.88}, Sheen::Screen})
+        : f.kind == art::FeatureKind::Circle ? materials_.of_lens(f.finish)
+                                                : materials_.of(f.finish);
     double low = 1e9;
     for (const art::Point& p : poly) low = std::min(low, p.y);
     for (const double mirror : f.mirror ? std::vector{1.0, -1.0} : std::vector{1.0}) {
@@ -236,7 +260,12 @@ class PartLayer {
         // out in the air (the bus's flat face, drawn to the full width).
         if (!screen && !frame && f.at < 0.0) {
           const double w = shape_.half_width(x, y);
-          if (w > 0.0 && w < std::abs(across)) across = std::copysign(w, across);
+          // Below or above the body's end there is nothing to lay the part on: left out, where
+          // it hung in the air and streaked under the nose.
+          const BodyShape::Span span = shape_.span(tail ? x + 0.01 : x - 0.01);
+          if (w <= 0.0 && (y < span.low - 0.005 || y > span.high + 0.005))
+            return Vec3{std::nan(""), y, -across};
+          if (w < std::abs(across)) across = std::copysign(w, across);
         }
         return Vec3{x, y, -across};
       };
@@ -262,7 +291,17 @@ class PartLayer {
       const Place place = [&, mirror](double u, double along) {
         const double x = std::clamp(along, shape_.tail() + 0.003, shape_.nose() - 0.003);
         const double z = -u * mirror;
-        return Vec3{x, shape_.top_at(x, z), z};
+        const double y = shape_.top_at(x, z);
+        // Seen from above, a part stops where the top turns down steeply into the nose or the
+        // sides: laid on there it ran down under the nose in streaks.
+        const double d = 0.01;
+        const double across = shape_.top_at(x, z + d) - shape_.top_at(x, z - d);
+        const double along_ = shape_.top_at(std::min(x + d, shape_.nose() - 0.003), z) -
+                              shape_.top_at(std::max(x - d, shape_.tail() + 0.003), z);
+        if (std::max(std::abs(across), std::abs(along_)) > 2.0 * d * kSteepTop ||
+            shape_.half_width(x, y) < std::abs(z) - 0.002)
+          return Vec3{std::nan(""), y, z};
+        return Vec3{x, y, z};
       };
       lay(f, outline_of(f), place, {0.0, 1.0, 0.0}, lift, material);
     }
@@ -286,6 +325,7 @@ class PartLayer {
     const std::uint16_t material = s.finish.fill == art::Fill::Glass
                                        ? materials_.of(Material{{0.34, 0.4, 0.47}, Sheen::Window})
                                        : materials_.of(s.finish);
+    const bool glass = s.finish.fill == art::Fill::Glass;
     const double step = 0.015;
     std::vector<double> xs;
     for (double x = std::max(s.from, shape_.tail()); x <= std::min(s.to, shape_.nose());
@@ -298,7 +338,7 @@ class PartLayer {
       const double r0 = reach(xs[i]);
       const double r1 = reach(xs[i + 1]);
       if (r0 <= 0.02 || r1 <= 0.02) continue;
-      std::vector<Triangle2> cells;
+      std::vector<Triangle2> cells, rim;
       // Closer together towards the edges, where the top curves down into the sides: a wide cell
       // there would cut under the curve and let the body show through in teeth.
       const auto across = [](int j) { return std::sin((-1.0 + 2.0 * j / kAcross) * kHalfPi); };
@@ -306,14 +346,21 @@ class PartLayer {
         const double f0 = across(j);
         const double f1 = across(j + 1);
         const art::Point a{xs[i], f0}, b{xs[i + 1], f0}, c{xs[i + 1], f1}, d{xs[i], f1};
-        cells.push_back({a, b, c});
-        cells.push_back({a, c, d});
+        // A window's edge is its black band: it covers the strip where the body under the glass
+        // is not cut away, which would show through the tint as paint.
+        const bool edge = glass && (i == 0 || i + 2 >= xs.size() || xs[i] < xs.front() + kGlassBand ||
+                                    xs[i + 1] > xs.back() - kGlassBand ||
+                                    std::max(std::abs(f0), std::abs(f1)) * std::min(r0, r1) >
+                                        std::min(r0, r1) - kGlassBand);
+        (edge ? rim : cells).push_back({a, b, c});
+        (edge ? rim : cells).push_back({a, c, d});
       }
       const Place place = [&](double x, double f) {
         const double z = f * (x <= xs[i] ? r0 : r0 + (r1 - r0) * (x - xs[i]) / (xs[i + 1] - xs[i]));
         return Vec3{x, std::max(shape_.top_at(x, z), s.low), z};
       };
       add_patch(mesh_, cells, place, {0.0, 1.0, 0.0}, lift, material);
+      add_patch(mesh_, rim, place, {0.0, 1.0, 0.0}, lift, band());
     }
     if (s.finish.fill == art::Fill::Glass && xs.size() > 3) wipers(s, xs, lift);
   }
@@ -437,7 +484,8 @@ class PartLayer {
 Mesh parts_mesh(const art::CarRecipe& recipe, const BodyShape& shape, MaterialTable& materials) {
   PartLayer layer(recipe, shape, materials);
   double lift = 0.004;
-  for (const art::Surface& s : recipe.surfaces) layer.surface(s, lift);
+  for (const art::Surface& s : recipe.surfaces)
+    layer.surface(s, s.finish.fill == art::Fill::Glass ? 0.012 : lift);
   for (const art::Feature& f : recipe.side) layer.side(f, lift += 0.0012);
   lift = 0.004;
   layer.note_screens(recipe.front);

@@ -16,6 +16,6 @@ std::vector<std::string> recipe_texts(const std::filesystem::path& path);
 std::string cache_name(const std::string& recipe_text, const std::string& renderer);
 
 // Bumped whenever the body builder or the light changes what a recipe renders to.
-inline constexpr int kModelVersion = 18;
+inline constexpr int kModelVersion = 22;
 
 }  // namespace zarvella::art3d

@@ -66,7 +66,7 @@ CarLayer povray_render(const std::string& scene, const std::filesystem::path& wo
   const std::string command =
       "povray +I'" + pov.string() + "' +O'" + png.string() + "' +W" +
       std::to_string(art::kPictureWidth) + " +H" + std::to_string(art::kPictureHeight) +
-      " +A0.3 +AM2 +R2 -J +UA +FN8 -D -V -GA +WT" + std::to_string(threads) + " 2>&1";
+      " +A0.1 +AM2 +R2 -J +UA +FN8 -D -V -GA +WT" + std::to_string(threads) + " 2>&1";
   run(command);
   return read_layer(png);
 }

@@ -26,8 +26,9 @@ std::string rgb(const art::Colour& c) {
 std::string finish_of(Sheen sheen) {
   switch (sheen) {
     case Sheen::Paint:
-      return "finish{ambient 0.03 diffuse 0.72 specular 0.55 roughness 0.003 "
-             "reflection{0.03,0.35 fresnel on} conserve_energy}";
+      // A broad sheen under the key light's sharp highlight shows the panel's form.
+      return "finish{ambient 0.03 diffuse 0.7 specular 0.55 roughness 0.003 phong 0.12 "
+             "phong_size 6 reflection{0.04,0.4 fresnel on} conserve_energy}";
     case Sheen::Glass:
       return "finish{ambient 0 diffuse 0.3 specular 0.9 roughness 0.001 "
              "reflection{0.22,0.6 fresnel on} conserve_energy}";
@@ -38,12 +39,16 @@ std::string finish_of(Sheen sheen) {
       return "finish{ambient 0 diffuse 0.05 specular 0.9 roughness 0.001 reflection{0.08,0.4 "
              "fresnel on}}";
     case Sheen::Chrome:
-      return "finish{ambient 0.02 diffuse 0.12 specular 0.9 roughness 0.0008 reflection{0.72} "
+      // A little light of its own, so chrome facing the road under the car never goes black.
+      return "finish{ambient 0.08 diffuse 0.1 specular 0.9 roughness 0.0008 reflection{0.8} "
              "metallic}";
     case Sheen::Lamp:
-      return "finish{ambient 0.2 diffuse 0.45 specular 1 roughness 0.001 reflection{0.45}}";
+      // Lit from within a little, so a lamp reads as a bright glass lens in every scenery.
+      // The ripples of a lamp's glass and reflector break up what it mirrors, as a real lens does.
+      return "finish{ambient 0.4 diffuse 0.35 specular 1 roughness 0.0008 reflection{0.35}} "
+             "normal{bumps 0.15 scale 0.07}";
     case Sheen::Lens:
-      return "finish{ambient 0.22 diffuse 0.55 specular 0.9 roughness 0.002 reflection{0.12}}";
+      return "finish{ambient 0.32 diffuse 0.5 specular 0.9 roughness 0.002 reflection{0.15}}";
     case Sheen::Satin:
       return "finish{ambient 0.04 diffuse 0.6 specular 0.45 roughness 0.02 reflection{0.14} "
              "metallic}";
@@ -80,7 +85,19 @@ void write_light(std::ostringstream& out, const CarModel& m, const LightRig& lig
       << vec(light.horizon) << "][0.35 rgb " << vec(light.zenith) << "][1 rgb " << vec(light.zenith)
       << "]}} finish{ambient 1 diffuse 0} scale 500 translate " << vec({m.length / 2.0, 0.0, 0.0})
       << "}\n";
-  out << "plane{y,0 no_image pigment{rgb " << vec(light.ground) << "} finish{diffuse 0.5}}\n";
+  // A long softbox high on the photographer's side, its edges fading, as a studio lights a press
+  // photo: its reflection is the bright band along the near shoulder.
+  const double s = light.softbox;
+  out << "box{<-1,-0.001,-1>,<1,0.001,1> no_image no_shadow pigment{boxed color_map{[0 rgbt "
+      << "<1,1,1,1>][0.5 rgbt <" << s << "," << s << "," << s << ",0>][1 rgbt <" << s << "," << s
+      << "," << s << ",0>]}} finish{ambient 1 diffuse 0} scale "
+      << vec({m.length / 2.0 + 14.0, 1.0, 1.6}) << " translate "
+      << vec({m.length / 2.0, 7.0, 6.5}) << "}\n";
+  // The road, unseen but mirrored: dark under the car, lighter off it, pale to the horizon.
+  out << "plane{y,0 no_image pigment{cylindrical color_map{[0 rgb " << vec(light.horizon * 0.85)
+      << "][0.4 rgb " << vec(light.road) << "][0.8 rgb " << vec(light.road) << "][0.93 rgb "
+      << vec(light.ground) << "][1 rgb " << vec(light.ground) << "]} scale 40 translate " << vec({m.length / 2.0, 0.0, 0.0})
+      << "} finish{ambient 1 diffuse 0}}\n";
 }
 
 // The car as two meshes: the glass, which lets the cabin and what is beyond the car show through

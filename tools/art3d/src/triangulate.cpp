@@ -111,4 +111,37 @@ std::vector<Triangle2> stroke(const std::vector<art::Point>& line, double width,
   return out;
 }
 
+std::vector<Triangle2> rim(const std::vector<art::Point>& polygon, double width, double max_edge) {
+  std::vector<Triangle2> out;
+  const std::size_t n = polygon.size();
+  if (n < 3) return out;
+  const double turn = signed_area(polygon) > 0.0 ? 1.0 : -1.0;
+  // Each edge's normal into the polygon.
+  std::vector<art::Point> normal(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const art::Point a = polygon[i], b = polygon[(i + 1) % n];
+    const double l = std::max(dist(a, b), 1e-12);
+    normal[i] = {-(b.y - a.y) / l * turn, (b.x - a.x) / l * turn};
+  }
+  // Each corner moved in along the mean of its two edges' normals, far enough that the inner
+  // edge runs the width in from both.
+  std::vector<art::Point> inner(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const art::Point u = normal[(i + n - 1) % n], v = normal[i];
+    art::Point m{u.x + v.x, u.y + v.y};
+    const double l = std::hypot(m.x, m.y);
+    m = l > 1e-9 ? art::Point{m.x / l, m.y / l} : v;
+    const double reach = width / std::max(0.35, m.x * v.x + m.y * v.y);
+    inner[i] = {polygon[i].x + m.x * reach, polygon[i].y + m.y * reach};
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const Triangle2 a{polygon[i], polygon[j], inner[j]}, b{polygon[i], inner[j], inner[i]};
+    // Wound as the polygon is.
+    split(turn > 0.0 ? a : Triangle2{a[0], a[2], a[1]}, max_edge, out, 0);
+    split(turn > 0.0 ? b : Triangle2{b[0], b[2], b[1]}, max_edge, out, 0);
+  }
+  return out;
+}
+
 }  // namespace zarvella::art3d

@@ -15,5 +15,7 @@ std::vector<Triangle2> triangulate(std::vector<art::Point> polygon, double max_e
 
 // A polyline of this width as a strip of triangles.
 std::vector<Triangle2> stroke(const std::vector<art::Point>& line, double width, double max_edge);
+// A band of the given width inside a closed polygon's edge, its outer edge the polygon's own.
+std::vector<Triangle2> rim(const std::vector<art::Point>& polygon, double width, double max_edge);
 
 }  // namespace zarvella::art3d

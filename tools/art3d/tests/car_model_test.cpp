@@ -150,11 +150,32 @@ TEST(CarModel, TheWindowsShowTheCabin) {
 
   const Mesh whole = body_mesh(shape, 0);
   const Mesh open = body_mesh(shape, 0, {}, [&](Vec3 p) { return glazing.behind_glass(p); });
-  EXPECT_LT(open.triangles.size(), whole.triangles.size());
+  const auto area = [](const Mesh& m) {
+    double sum = 0.0;
+    for (const Mesh::Triangle& t : m.triangles)
+      sum += length(cross(m.points[t.b] - m.points[t.a], m.points[t.c] - m.points[t.a])) / 2.0;
+    return sum;
+  };
+  EXPECT_LT(area(open), area(whole) - 0.5);  // at least the side windows' half a square metre
+  // No skin is left where a triangle's middle is behind the glass (it would show through the
+  // tint), and where the opening's edge runs the skin is split fine, so the edge follows the
+  // glass rather than stepping by the rings' spacing.
+  const auto longest = [](const Mesh& m, const Mesh::Triangle& t) {
+    const Vec3 a = m.points[t.a], b = m.points[t.b], c = m.points[t.c];
+    return std::max({length(b - a), length(c - b), length(a - c)});
+  };
+  double coarsest = 0.0;
+  for (const Mesh::Triangle& t : whole.triangles) coarsest = std::max(coarsest, longest(whole, t));
+  int at_edge = 0;
   for (const Mesh::Triangle& t : open.triangles) {
-    ASSERT_FALSE(glazing.behind_glass(open.points[t.a]) && glazing.behind_glass(open.points[t.b]) &&
-                 glazing.behind_glass(open.points[t.c]));
+    const Vec3 a = open.points[t.a], b = open.points[t.b], c = open.points[t.c];
+    ASSERT_FALSE(glazing.behind_glass((a + b + c) * (1.0 / 3.0)));
+    if (glazing.behind_glass(a) || glazing.behind_glass(b) || glazing.behind_glass(c)) {
+      ++at_edge;
+      ASSERT_LE(longest(open, t), coarsest / 4.0 + 1e-9);
+    }
   }
+  EXPECT_GT(at_edge, 0);
   const CarModel model = build_car_model(car);
   EXPECT_TRUE(has_sheen(model, Sheen::Window));
   EXPECT_TRUE(has_sheen(model, Sheen::Cabin));
@@ -228,4 +249,28 @@ TEST(CarModel, EveryShippedRecipeBuildsABodyOfItsRealSize) {
 }
 
 }  // namespace
+// A pale, near-white colour of its own on a round part of the face is a lens and glows as a
+// lamp; any other colour there, and the recipe's named fills, keep their own sheen.
+TEST(CarModel, PaleColoursOnTheFaceAreLamps) {
+  const art::CarRecipe car = sample();
+  struct Case {
+    art::Finish finish;
+    Sheen sheen;
+  };
+  const Case cases[] = {
+      {{art::Fill::Custom, {0.96, 0.95, 0.86}}, Sheen::Lamp},   // a cream lens
+      {{art::Fill::Custom, {0.91, 0.91, 0.89}}, Sheen::Lamp},   // a white lens
+      {{art::Fill::Custom, {0.95, 0.8, 0.16}}, Sheen::Paint},   // a yellow badge
+      {{art::Fill::Custom, {0.55, 0.56, 0.58}}, Sheen::Paint},  // a grey panel
+      {{art::Fill::Chrome, {}}, Sheen::Chrome},
+      {{art::Fill::Tail, {}}, Sheen::Lens},
+  };
+  for (const Case& c : cases) {
+    MaterialTable table(car);
+    const std::uint16_t id = table.of_lens(c.finish);
+    EXPECT_EQ(table.all()[id].sheen, c.sheen)
+        << c.finish.custom.r << "," << c.finish.custom.g << "," << c.finish.custom.b;
+  }
+}
+
 }  // namespace zarvella::art3d
