@@ -219,15 +219,12 @@ class PartLayer {
     }
     for (const double sign : twin ? std::vector{1.0, -1.0} : std::vector{1.0}) {
       const Place place = [&, sign](double x, double y) { return side_point(f, x, y, sign); };
-      if (pane == material) {
-        lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
-        continue;
-      }
+      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
       // The black band round a pane, as on the real glass: it hides where the body behind the
       // window is cut away, which the tinted glass would otherwise show as a jagged edge.
-      lay(f, poly, place, {0.0, 0.0, sign}, lift, pane);
-      add_patch(mesh_, rim(poly, kGlassBand, kMaxEdge), place, {0.0, 0.0, sign}, lift + 0.002,
-                band());
+      if (pane != material)
+        add_patch(mesh_, rim(poly, kGlassBand, kMaxEdge), place, {0.0, 0.0, sign}, lift + 0.002,
+                  band());
     }
   }
 
